@@ -1,0 +1,5 @@
+#include "Inicio.h"
+
+#include <gtest/gtest.h>
+
+TEST(Inicio, Placeholder) { IniciaPrograma(); }

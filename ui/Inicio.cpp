@@ -1,0 +1,28 @@
+#include "Inicio.h"
+
+#include "NumberText.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QWidget>
+
+namespace {
+
+// The runtime takes one single-byte separator; a locale whose separator is
+// anything else falls back to the point.
+char RegionalSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    return point.size() == 1 && point[0].unicode() < 0x80 ? static_cast<char>(point[0].unicode()) : '.';
+}
+
+} // namespace
+
+void IniciaPrograma()
+{
+    QApplication::setApplicationName("Quelvoran");
+    SetDecimalSeparator(RegionalSeparator());
+    auto* window = new QWidget;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
