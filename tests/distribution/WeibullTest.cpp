@@ -113,6 +113,7 @@ TEST(Weibull, ExpoenteInteiroGrandeTransborda)
         EXPECT_THROW(d.Acumulada(c.x), EOverflow);
         EXPECT_THROW(d.Densidade(c.x), EOverflow);
     }
+    // e^11356 still fits, and its reciprocal is a denormal.
     EXPECT_EQ(TWeibull(1, 1).Acumulada(11356), 1);
 }
 
