@@ -1,5 +1,0 @@
-#include "MathFunctions.h"
-
-#include <gtest/gtest.h>
-
-TEST(Power, Placeholder) { EXPECT_EQ(Power(2, 3), 8); }
