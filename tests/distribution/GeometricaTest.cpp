@@ -12,7 +12,7 @@ namespace {
 constexpr std::int32_t MaiorInteiro = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t MenorInteiro = std::numeric_limits<std::int32_t>::min();
 
-TEST(Geometrica, DescreveSeusParametros)
+TEST(Geometrica, DescribesItsParameters)
 {
     const TGeometrica d(0.25L);
     EXPECT_EQ(d.Nome(), "Geométrica");
@@ -27,7 +27,7 @@ TEST(Geometrica, DescreveSeusParametros)
 // path, so (1 - p)^(x + 1) goes through the logarithm and underflows to 0
 // for p = 0.5, and 0^(x + 1) is 0 for p = 1. A wrapped exponent would be
 // -2^31 instead and fail.
-TEST(Geometrica, ValoresExatos)
+TEST(Geometrica, ExactValues)
 {
     struct Caso {
         Real p;
@@ -57,7 +57,7 @@ TEST(Geometrica, ValoresExatos)
 }
 
 // x first, then p; both ends of p are accepted.
-TEST(Geometrica, Falhas)
+TEST(Geometrica, RefusalsInTheirOrder)
 {
     struct Caso {
         Real p;

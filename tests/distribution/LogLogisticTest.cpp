@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(LogLogistic, DescreveSeusParametros)
+TEST(LogLogistic, DescribesItsParameters)
 {
     const TLogLogistic d(1.5L, 2.5L);
     EXPECT_EQ(d.Nome(), "Log-logistic");
@@ -20,7 +20,7 @@ TEST(LogLogistic, DescreveSeusParametros)
     EXPECT_EQ(d.Parametro3(), 0);
 }
 
-TEST(LogLogistic, ValoresExatos)
+TEST(LogLogistic, ExactValues)
 {
     struct Caso {
         Real alfa, beta, x, F, f;
@@ -41,7 +41,7 @@ TEST(LogLogistic, ValoresExatos)
 }
 
 // At x = beta the ratio is 1, and 1 to any power is 1.
-TEST(LogLogistic, MedianaEmBeta)
+TEST(LogLogistic, MedianAtBeta)
 {
     for (const Real alfa : {0.001L, 0.5L, 1.0L, 3.7L, 2147483647.0L, 1e10L}) {
         SCOPED_TRACE(::testing::Message() << "alfa=" << alfa);
@@ -49,7 +49,7 @@ TEST(LogLogistic, MedianaEmBeta)
     }
 }
 
-TEST(LogLogistic, ConcordaComFormaFechada)
+TEST(LogLogistic, AgreesWithTheClosedForm)
 {
     struct Caso {
         Real alfa, beta, x;
@@ -71,7 +71,7 @@ TEST(LogLogistic, ConcordaComFormaFechada)
 }
 
 // x first, then alfa, then beta.
-TEST(LogLogistic, Falhas)
+TEST(LogLogistic, RefusalsInTheirOrder)
 {
     struct Caso {
         Real alfa, beta, x;
@@ -95,7 +95,7 @@ TEST(LogLogistic, Falhas)
 
 // With a whole alfa, (x/beta)^-alfa is the reciprocal of (x/beta)^alfa: that
 // power overflows for a huge ratio and underflows to 0 for a tiny one.
-TEST(LogLogistic, RazoesExtremasComAlfaInteiro)
+TEST(LogLogistic, ExtremeRatiosWithAWholeAlfa)
 {
     const TLogLogistic d(2, 1);
     EXPECT_THROW(d.Acumulada(1e3000L), EOverflow);

@@ -13,7 +13,7 @@ protected:
 };
 
 // The mode is the third constructor argument.
-TEST_F(Triangular, DescreveSeusParametros)
+TEST_F(Triangular, DescribesItsParameters)
 {
     const TTriangular d(1, 3, 2);
     EXPECT_EQ(d.Nome(), "Triangular");
@@ -25,7 +25,7 @@ TEST_F(Triangular, DescreveSeusParametros)
 }
 
 // The mode belongs to the rising branch; both ends have density 0.
-TEST_F(Triangular, ValoresExatos)
+TEST_F(Triangular, ExactValues)
 {
     struct Caso {
         Real a, b, c, x, F, f;
@@ -51,7 +51,7 @@ TEST_F(Triangular, ValoresExatos)
 }
 
 // a < c first, then c < b, then the range, which prints a and b but not c.
-TEST_F(Triangular, Falhas)
+TEST_F(Triangular, RefusalsInTheirOrder)
 {
     struct Caso {
         Real a, b, c, x;

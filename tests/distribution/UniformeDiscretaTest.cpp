@@ -19,7 +19,7 @@ protected:
     void SetUp() override { SetDecimalSeparator(','); }
 };
 
-TEST_F(UniformeDiscreta, DescreveSeusParametros)
+TEST_F(UniformeDiscreta, DescribesItsParameters)
 {
     const TUniformeDiscreta d(-3, 2);
     EXPECT_EQ(d.Nome(), "Uniforme Discreta");
@@ -31,7 +31,7 @@ TEST_F(UniformeDiscreta, DescreveSeusParametros)
 }
 
 // The counts j - i + 1 and x - i + 1 reach 2^32 over the whole 32-bit range.
-TEST_F(UniformeDiscreta, ValoresExatos)
+TEST_F(UniformeDiscreta, ExactValues)
 {
     struct Caso {
         std::int32_t i, j, x;
@@ -58,7 +58,7 @@ TEST_F(UniformeDiscreta, ValoresExatos)
 }
 
 // Unlike the other discrete distributions the parameters come before x.
-TEST_F(UniformeDiscreta, Falhas)
+TEST_F(UniformeDiscreta, RefusalsInTheirOrder)
 {
     struct Caso {
         std::int32_t i, j, x;
@@ -83,7 +83,7 @@ TEST_F(UniformeDiscreta, Falhas)
     }
 }
 
-TEST_F(UniformeDiscreta, IntervaloValidaOsDoisExtremos)
+TEST_F(UniformeDiscreta, IntervalValidatesBothEnds)
 {
     const TUniformeDiscreta d(1, 6);
     EXPECT_EQ(d.Intervalo(1, 6), 5.0L / 6);

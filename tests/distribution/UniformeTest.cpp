@@ -12,7 +12,7 @@ protected:
     void SetUp() override { SetDecimalSeparator(','); }
 };
 
-TEST_F(Uniforme, DescreveSeusParametros)
+TEST_F(Uniforme, DescribesItsParameters)
 {
     const TUniforme d(-1.5L, 2);
     EXPECT_EQ(d.Nome(), "Uniforme");
@@ -23,7 +23,7 @@ TEST_F(Uniforme, DescreveSeusParametros)
     EXPECT_EQ(d.Parametro3(), 0);
 }
 
-TEST_F(Uniforme, ValoresExatos)
+TEST_F(Uniforme, ExactValues)
 {
     struct Caso {
         Real a, b, x, F, f;
@@ -47,7 +47,7 @@ TEST_F(Uniforme, ValoresExatos)
 
 // The parameters are checked before x; the range message prints both bounds
 // as general texts with the user's decimal separator.
-TEST_F(Uniforme, Falhas)
+TEST_F(Uniforme, RefusalsInTheirOrder)
 {
     struct Caso {
         Real a, b, x;
@@ -70,7 +70,7 @@ TEST_F(Uniforme, Falhas)
     }
 }
 
-TEST_F(Uniforme, IntervaloValidaOsDoisExtremos)
+TEST_F(Uniforme, IntervalValidatesBothEnds)
 {
     const TUniforme d(0, 1);
     EXPECT_EQ(d.Intervalo(0.25L, 0.75L), 0.5L);

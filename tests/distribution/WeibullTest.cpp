@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(Weibull, DescreveSeusParametros)
+TEST(Weibull, DescribesItsParameters)
 {
     const TWeibull d(1.5L, 2.5L);
     EXPECT_EQ(d.Nome(), "Weibull");
@@ -23,7 +23,7 @@ TEST(Weibull, DescreveSeusParametros)
 
 // Whole powers are formed by square-and-multiply, e^-n as the reciprocal of
 // e^n; the expected values are formed the same way, so they agree to the bit.
-TEST(Weibull, ValoresExatos)
+TEST(Weibull, ExactValues)
 {
     const Real umSobreE = 1 / E;
     const Real umSobreE4 = 1 / ((E * E) * (E * E));
@@ -49,7 +49,7 @@ TEST(Weibull, ValoresExatos)
     }
 }
 
-TEST(Weibull, ConcordaComBoost)
+TEST(Weibull, AgreesWithBoost)
 {
     struct Caso {
         Real alfa, beta, x;
@@ -72,7 +72,7 @@ TEST(Weibull, ConcordaComBoost)
 }
 
 // x first, then alfa, then beta.
-TEST(Weibull, Falhas)
+TEST(Weibull, RefusalsInTheirOrder)
 {
     struct Caso {
         Real alfa, beta, x;
@@ -96,7 +96,7 @@ TEST(Weibull, Falhas)
 
 // A whole (x/beta)^alfa from 11357 on forms e^p before its reciprocal, and
 // e^p leaves the extended range.
-TEST(Weibull, ExpoenteInteiroGrandeTransborda)
+TEST(Weibull, LargeWholeExponentOverflows)
 {
     struct Caso {
         Real alfa, beta, x;
