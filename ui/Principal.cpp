@@ -5,9 +5,15 @@
 #include "Exceptions.h"
 #include "ExibeFalha.h"
 #include "Exponencial.h"
+#include "Geometrica.h"
+#include "LogLogistic.h"
 #include "NumberText.h"
 #include "PageControl.h"
+#include "Triangular.h"
+#include "Uniforme.h"
+#include "UniformeDiscreta.h"
 #include "Util.h"
+#include "Weibull.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +22,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+
+#include <cmath>
+#include <limits>
 
 TFormPrincipal* FormPrincipal = nullptr;
 
@@ -125,6 +134,17 @@ private:
 std::string Texto(const QLineEdit* campo)
 {
     return campo->text().toStdString();
+}
+
+// The value with its fraction dropped, as a 32-bit integer. Outside that
+// range it fails as RealParaInteiro does, naming the value, rather than
+// computing with some other integer.
+std::int32_t TruncaParaInteiro(Real v)
+{
+    const Real inteiro = std::trunc(v);
+    if (inteiro < std::numeric_limits<std::int32_t>::min() || inteiro > std::numeric_limits<std::int32_t>::max())
+        throw EConvertError("'" + GeneralText(v) + "' is not a valid integer value");
+    return static_cast<std::int32_t>(inteiro);
 }
 
 } // namespace
@@ -341,8 +361,25 @@ void TFormPrincipal::CriaDistribuicao()
 {
     const QString nome = PCDistro->currentPage()->objectName();
     const Real P1 = FParametros[0];
-    if (nome == "TSExpo")
+    const Real P2 = FParametros[1];
+    const Real P3 = FParametros[2];
+    if (nome == "TSUniforme")
+        FDistribuicao = std::make_unique<TUniforme>(P1, P2);
+    else if (nome == "TSExpo")
         FDistribuicao = std::make_unique<TExponencial>(P1);
+    else if (nome == "TSWeibull")
+        FDistribuicao = std::make_unique<TWeibull>(P1, P2);
+    else if (nome == "TSLogLogistic")
+        FDistribuicao = std::make_unique<TLogLogistic>(P1, P2);
+    else if (nome == "TSTriangular")
+        FDistribuicao = std::make_unique<TTriangular>(P1, P2, P3);
+    else if (nome == "TSGeometrica")
+        FDistribuicao = std::make_unique<TGeometrica>(P1);
+    else if (nome == "TSUniformeDis") {
+        const std::int32_t j = TruncaParaInteiro(P2);
+        const std::int32_t i = RealParaInteiro(ToDouble(P1));
+        FDistribuicao = std::make_unique<TUniformeDiscreta>(i, j);
+    }
 }
 
 // The whole number the spin edit shows; its minimum when it shows none.
