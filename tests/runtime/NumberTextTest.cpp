@@ -195,3 +195,11 @@ TEST_F(TextsWithPoint, WritesThePoint)
     EXPECT_EQ(FixedText(-0.001, 16, 2), "0.00");
     EXPECT_EQ(FixedText(12345.6, 4, 2), "1.235E4");
 }
+
+TEST_F(FixedTexts, OutOfRangeFormatsAreBroughtIntoRange)
+{
+    EXPECT_EQ(GeneralText(7.5, 0), "8");
+    EXPECT_EQ(GeneralText(-0.00001, -3), "-1E-5");
+    EXPECT_EQ(FixedText(2.5, 0, 2), "3,00");
+    EXPECT_EQ(FixedText(0.5, 16, -1), "1");
+}

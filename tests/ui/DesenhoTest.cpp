@@ -51,9 +51,14 @@ TEST_F(Janela, InputsArePaleYellowAndResultsReadOnly)
 
 TEST_F(Janela, EveryCaptionFitsItsControl)
 {
-    for (const QLabel* rotulo : FJanela->findChildren<QLabel*>()) {
-        if (rotulo->isVisible() && !rotulo->wordWrap())
-            EXPECT_LE(rotulo->fontMetrics().horizontalAdvance(rotulo->text()), rotulo->width()) << rotulo->text().toStdString();
+    auto* paginas = Controle<PageControl>("PCDistro");
+    for (int pagina = 0; pagina < paginas->count(); ++pagina) {
+        paginas->setCurrentIndex(pagina);
+        for (const QLabel* rotulo : FJanela->findChildren<QLabel*>()) {
+            if (rotulo->isVisible() && !rotulo->wordWrap())
+                EXPECT_LE(rotulo->fontMetrics().horizontalAdvance(rotulo->text()), rotulo->width())
+                    << rotulo->text().toStdString();
+        }
     }
     for (const QPushButton* botao : FJanela->findChildren<QPushButton*>())
         EXPECT_LE(botao->fontMetrics().horizontalAdvance(QString(botao->text()).remove('&')) + 8, botao->width())
