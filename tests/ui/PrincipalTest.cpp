@@ -136,8 +136,9 @@ TEST_P(EntradaRecusada, KeepsTheEarlierResults)
     const auto memoria = InspecaoDaJanela::Memoria(*FJanela, Exponencial);
 
     EXPECT_EQ(Calcula(caso.X, {caso.Media}), caso.Mensagem);
-    if (*caso.Foco)
+    if (*caso.Foco) {
         EXPECT_EQ(Foco(), Campo(caso.Foco));
+    }
     EXPECT_EQ(Texto("EFPA"), "0,6321");
     EXPECT_EQ(Texto("EFDP"), "0,1839");
     EXPECT_EQ(InspecaoDaJanela::Memoria(*FJanela, Exponencial), memoria);
@@ -254,4 +255,54 @@ TEST_F(Janela, SairEndsTheEventLoop)
 {
     QTimer::singleShot(0, [this] { QTest::mouseClick(Controle<QPushButton>("BBSair"), Qt::LeftButton); });
     EXPECT_EQ(QApplication::exec(), 0);
+}
+
+namespace {
+
+constexpr int Geometrica = 9;
+
+struct XDiscreto {
+    const char* X;
+    const char* Mensagem;
+};
+
+void PrintTo(const XDiscreto& caso, std::ostream* saida)
+{
+    *saida << "x '" << caso.X << "'";
+}
+
+} // namespace
+
+class XDeUmaPaginaDiscreta : public Janela, public testing::WithParamInterface<XDiscreto> {};
+
+TEST_P(XDeUmaPaginaDiscreta, IsA32BitIntegerText)
+{
+    EscolhePagina(Geometrica);
+    EXPECT_EQ(Calcula(GetParam().X, {"0,5"}), GetParam().Mensagem);
+}
+
+INSTANTIATE_TEST_SUITE_P(Janela, XDeUmaPaginaDiscreta,
+                         testing::Values(XDiscreto{" 3", ""}, XDiscreto{"3", ""}, XDiscreto{"+3", ""},
+                                         XDiscreto{"3 ", "O valor de X é inválido."},
+                                         XDiscreto{"3,0", "O valor de X é inválido."},
+                                         XDiscreto{"2147483648", "O valor de X é inválido."},
+                                         XDiscreto{"", "O valor de X é inválido."}));
+
+TEST_F(Janela, AFailedStoreLeavesTheWholeMemoryRowAsItWas)
+{
+    EscolhePagina(Geometrica);
+    EXPECT_EQ(Calcula("2", {"0,5"}), "");
+    const auto memoria = InspecaoDaJanela::Memoria(*FJanela, Geometrica);
+
+    // "$A" is the integer 10 but not a real: the results are shown, the store fails.
+    EXPECT_EQ(Calcula("$A", {"0,25"}), "'$A' is not a valid floating point value.");
+    EXPECT_EQ(Texto("EFDP"), "0,0141");
+    EXPECT_EQ(InspecaoDaJanela::Memoria(*FJanela, Geometrica), memoria);
+    EXPECT_FALSE(InspecaoDaJanela::TemDistribuicao(*FJanela));
+
+    EscolhePagina(Exponencial);
+    EscolhePagina(Geometrica);
+    EXPECT_EQ(Texto("EX"), "2");
+    EXPECT_EQ(Texto("EPar1"), "0,5");
+    EXPECT_EQ(Texto("EFDP"), "0,125");
 }
