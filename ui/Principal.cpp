@@ -1,5 +1,7 @@
 #include "Principal.h"
 
+#include "Binomial.h"
+#include "BinomialNegativa.h"
 #include "CampoResultado.h"
 #include "Checked.h"
 #include "Exceptions.h"
@@ -7,6 +9,7 @@
 #include "Exponencial.h"
 #include "NumberText.h"
 #include "PageControl.h"
+#include "Poisson.h"
 #include "Util.h"
 
 #include <QApplication>
@@ -341,8 +344,15 @@ void TFormPrincipal::CriaDistribuicao()
 {
     const QString nome = PCDistro->currentPage()->objectName();
     const Real P1 = FParametros[0];
+    const Real P2 = FParametros[1];
     if (nome == "TSExpo")
         FDistribuicao = std::make_unique<TExponencial>(P1);
+    else if (nome == "TSBinomial")
+        FDistribuicao = std::make_unique<TBinomial>(RealParaInteiro(ToDouble(P1)), P2);
+    else if (nome == "TSNBinomial")
+        FDistribuicao = std::make_unique<TBinomialNegativa>(RealParaInteiro(ToDouble(P1)), P2);
+    else if (nome == "TSPoisson")
+        FDistribuicao = std::make_unique<TPoisson>(P1);
 }
 
 // The whole number the spin edit shows; its minimum when it shows none.
