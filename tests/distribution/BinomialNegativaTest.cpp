@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(BinomialNegativa, Parametros)
+TEST(BinomialNegativa, NamesItsParameters)
 {
     const TBinomialNegativa binomial(3, 0.25L);
     EXPECT_EQ(binomial.NumParametros(), 2);
@@ -39,7 +39,7 @@ const CasoValidacao CasosValidacao[] = {
     {5000, 3, 1.2L, "Binomial Negativa: Parâmetro p deve estar entre 0 e 1"},
 };
 
-TEST(BinomialNegativa, Validacao)
+TEST(BinomialNegativa, ValidatesXThenNThenP)
 {
     for (const auto& caso : CasosValidacao) {
         const TBinomialNegativa binomial(caso.n, caso.p);
@@ -71,7 +71,7 @@ const CasoValor CasosValor[] = {
     {2147483647, 1, 2147483647, 0, 1},
 };
 
-TEST(BinomialNegativa, Valores)
+TEST(BinomialNegativa, ExactValues)
 {
     for (const auto& caso : CasosValor) {
         const TBinomialNegativa binomial(caso.n, caso.p);
@@ -82,7 +82,7 @@ TEST(BinomialNegativa, Valores)
 
 // With n = 1 the masses are the geometric ones, (1 - p)^x * p, to the last bit
 // while the coefficients are counted.
-TEST(BinomialNegativa, NUmEGeometrica)
+TEST(BinomialNegativa, WithNOneItIsTheGeometric)
 {
     for (const Real p : {0.3L, 0.001L})
         for (const std::int32_t x : {0, 1, 10, 1000, 1754}) {
@@ -99,7 +99,7 @@ Real LnMassa(Real n, Real p, Real k)
 
 // Terms whose coefficient is beyond the counting limit used to count as 0
 // (n = 1, p = 0.001, x = 5000 gave about 0.83; n >= 1756 gave 0 everywhere).
-TEST(BinomialNegativa, AlemDoLimiteDaContagem)
+TEST(BinomialNegativa, TrueValuesBeyondTheCountingLimit)
 {
     // n = 1: F(x) = 1 - (1 - p)^(x + 1).
     const TBinomialNegativa geometrica(1, 0.001L);
@@ -120,7 +120,7 @@ TEST(BinomialNegativa, AlemDoLimiteDaContagem)
 }
 
 // Masses for a p near the bottom of the range: only n = 1 leaves p itself.
-TEST(BinomialNegativa, PMinusculo)
+TEST(BinomialNegativa, MinuteProbability)
 {
     for (const Real p : {0x1p-15990L, 0x1p-16010L, 1e-4940L}) {
         EXPECT_NEAR(TBinomialNegativa(1, p).Massa(5000) / p, 1, 1e-15L) << double(std::log2(p));

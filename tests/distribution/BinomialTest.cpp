@@ -10,7 +10,7 @@ namespace {
 
 const std::string DivisaoPorZero = "Floating point division by zero";
 
-TEST(Binomial, Parametros)
+TEST(Binomial, NamesItsParameters)
 {
     const TBinomial binomial(10, 0.25L);
     EXPECT_EQ(binomial.NumParametros(), 2);
@@ -39,7 +39,7 @@ const CasoValidacao CasosValidacao[] = {
     {3, 10, 1.2L, "Binomial: Parâmetro p deve estar entre 0 e 1"},
 };
 
-TEST(Binomial, Validacao)
+TEST(Binomial, ValidatesXThenNThenP)
 {
     for (const auto& caso : CasosValidacao) {
         const TBinomial binomial(caso.n, caso.p);
@@ -76,7 +76,7 @@ const CasoValor CasosValor[] = {
     {5, 0.5L, 5 + 16384, "Floating point overflow", "Floating point overflow"},
 };
 
-TEST(Binomial, Valores)
+TEST(Binomial, MassesAndCumulativeValues)
 {
     for (const auto& caso : CasosValor) {
         const TBinomial binomial(caso.n, caso.p);
@@ -87,7 +87,7 @@ TEST(Binomial, Valores)
     }
 }
 
-TEST(Binomial, AlemDeNMassaZeroEAcumuladaParada)
+TEST(Binomial, BeyondNTheMassIsZeroAndTheSumStands)
 {
     const TBinomial binomial(5, 0.3L);
     EXPECT_EQ(binomial.Massa(7), 0);
@@ -103,7 +103,7 @@ Real LnMassa(Real n, Real p, Real k)
 
 // Beyond 1754 trials the coefficients are out of the counting routine's reach;
 // the values must still be the true ones (they used to be 0 everywhere).
-TEST(Binomial, NAlemDoLimiteDaContagem)
+TEST(Binomial, TrueValuesBeyondTheCountingLimit)
 {
     const TBinomial binomial(2000, 0.5L);
     const Real meio = std::exp(LnMassa(2000, 0.5L, 1000));
@@ -124,7 +124,7 @@ TEST(Binomial, NAlemDoLimiteDaContagem)
 
 // Masses for a p near the bottom of the range, where the coefficient would
 // overflow on the way in the usual formula: mass 1 at 0, n p at 1, 0 beyond.
-TEST(Binomial, NAlemDoLimiteComPMinusculo)
+TEST(Binomial, MinuteProbabilityBeyondTheCountingLimit)
 {
     for (const Real p : {0x1p-15990L, 0x1p-16010L, 1e-4940L}) {
         const TBinomial binomial(2000, p);

@@ -57,7 +57,7 @@ const Caso Casos[] = {
     {7, 1 - 0x1p-64L, 2147483647},
 };
 
-TEST(CaudaBinomial, IgualASomaTermoATermo)
+TEST(CaudaBinomial, EqualsTheTermByTermSum)
 {
     for (const auto& caso : Casos) {
         const TBinomial binomial(caso.n, caso.p);
@@ -69,7 +69,7 @@ TEST(CaudaBinomial, IgualASomaTermoATermo)
 
 // Around the first failing term, wherever rounding puts it: the last x that
 // still gives a value, the first that fails, and the largest x.
-TEST(CaudaBinomial, InicioDasFalhas)
+TEST(CaudaBinomial, FirstFailingTerm)
 {
     const std::int32_t n = 4;
     for (const Real p : {0.5L, 0.37L, 0.61L, 0.83L, 0.95L, 0.9999L, 0.123456789L, 1 - 0x1p-63L, 1 - 3 * 0x1p-64L}) {

@@ -42,14 +42,14 @@ const CasoCombinacao CasosCombinacao[] = {
     {4294967295U, 4294967295U, 0},
 };
 
-TEST(Combinacao, Tabela)
+TEST(Combinacao, ValuesAndRangeLimits)
 {
     const TBinomial binomial(0, 0);
     for (const auto& caso : CasosCombinacao)
         EXPECT_EQ(binomial.Combinacao(caso.n, caso.k), caso.esperado) << "C(" << caso.n << ", " << caso.k << ")";
 }
 
-TEST(Combinacao, MaiorCoeficienteProximoDoVerdadeiro)
+TEST(Combinacao, LargestCoefficientIsCloseToTheTrueOne)
 {
     const Real c = TBinomial(0, 0).Combinacao(1754, 877);
     const Real verdadeiro = std::exp(std::lgamma(1755.0L) - 2 * std::lgamma(878.0L));
@@ -72,14 +72,14 @@ const CasoFatorial CasosFatorial[] = {
     {4294967295U, 0},
 };
 
-TEST(Fatorial, Tabela)
+TEST(Fatorial, ValuesAndRangeLimit)
 {
     const TPoisson poisson(1);
     for (const auto& caso : CasosFatorial)
         EXPECT_EQ(poisson.Fatorial(caso.n), caso.esperado) << caso.n << "!";
 }
 
-TEST(Fatorial, O1754EstaNoLimiteDoAlcance)
+TEST(Fatorial, Of1754IsJustInsideTheRange)
 {
     const Real f = TPoisson(1).Fatorial(1754);
     EXPECT_GT(f * 1755, LDBL_MAX);

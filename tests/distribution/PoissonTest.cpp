@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(Poisson, Parametros)
+TEST(Poisson, NamesItsParameter)
 {
     const TPoisson poisson(2);
     EXPECT_EQ(poisson.NumParametros(), 1);
@@ -33,7 +33,7 @@ const std::string Estouro = "Floating point overflow";
 const std::string MediaInvalida = "Poisson: Parâmetro média deve ser maior que 0";
 const std::string XInvalido = "Poisson: Probabilidade deve ser maior ou igual a zero";
 
-TEST(Poisson, MediaDois)
+TEST(Poisson, MeanTwo)
 {
     // e^-2 by the power function, as the distribution forms it.
     const CReal emenos2 = Power(E, -2);
@@ -59,7 +59,7 @@ const Caso Casos[] = {
     {2, -1, XInvalido, XInvalido},
 };
 
-TEST(Poisson, Valores)
+TEST(Poisson, FailuresAndValidation)
 {
     for (const auto& caso : Casos) {
         const TPoisson poisson(caso.media);
@@ -69,7 +69,7 @@ TEST(Poisson, Valores)
     }
 }
 
-TEST(Poisson, UltimoXComFatorial)
+TEST(Poisson, LastXWithAFactorial)
 {
     EXPECT_NEAR(TPoisson(2).Acumulada(1754), 1, 1e-17L);
     EXPECT_NEAR(TPoisson(1000).Acumulada(1644), 1, 1e-15L);
