@@ -1,5 +1,7 @@
 #include "Principal.h"
 
+#include "Binomial.h"
+#include "BinomialNegativa.h"
 #include "CampoResultado.h"
 #include "Checked.h"
 #include "Exceptions.h"
@@ -9,6 +11,7 @@
 #include "LogLogistic.h"
 #include "NumberText.h"
 #include "PageControl.h"
+#include "Poisson.h"
 #include "Triangular.h"
 #include "Uniforme.h"
 #include "UniformeDiscreta.h"
@@ -373,6 +376,10 @@ void TFormPrincipal::CriaDistribuicao()
         FDistribuicao = std::make_unique<TLogLogistic>(P1, P2);
     else if (nome == "TSTriangular")
         FDistribuicao = std::make_unique<TTriangular>(P1, P2, P3);
+    else if (nome == "TSBinomial")
+        FDistribuicao = std::make_unique<TBinomial>(RealParaInteiro(ToDouble(P1)), P2);
+    else if (nome == "TSNBinomial")
+        FDistribuicao = std::make_unique<TBinomialNegativa>(RealParaInteiro(ToDouble(P1)), P2);
     else if (nome == "TSGeometrica")
         FDistribuicao = std::make_unique<TGeometrica>(P1);
     else if (nome == "TSUniformeDis") {
@@ -380,6 +387,8 @@ void TFormPrincipal::CriaDistribuicao()
         const std::int32_t i = RealParaInteiro(ToDouble(P1));
         FDistribuicao = std::make_unique<TUniformeDiscreta>(i, j);
     }
+    else if (nome == "TSPoisson")
+        FDistribuicao = std::make_unique<TPoisson>(P1);
 }
 
 // The whole number the spin edit shows; its minimum when it shows none.

@@ -246,8 +246,9 @@ TEST_F(Janela, TabWalksTheFieldsInOrderWithoutSelectingResults)
     for (const char* nome : ordem) {
         QTest::keyClick(Foco(), Qt::Key_Tab);
         ASSERT_EQ(Foco()->objectName(), nome);
-        if (auto* resultado = qobject_cast<QLineEdit*>(Foco()); resultado && resultado->isReadOnly())
+        if (auto* resultado = qobject_cast<QLineEdit*>(Foco()); resultado && resultado->isReadOnly()) {
             EXPECT_EQ(resultado->selectedText(), "") << nome;
+        }
     }
 }
 

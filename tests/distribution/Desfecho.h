@@ -1,0 +1,28 @@
+#pragma once
+
+// What an evaluation gave, as text that two evaluations share only when they
+// agree: the value to its last bit (hexadecimal), or the failure's message.
+
+#include "Exceptions.h"
+#include "Real.h"
+
+#include <cstdio>
+#include <string>
+
+template <class Avaliacao>
+std::string Desfecho(Avaliacao avaliacao)
+{
+    try {
+        const Real valor = avaliacao();
+        char texto[48];
+        std::snprintf(texto, sizeof texto, "%La", valor);
+        return texto;
+    } catch (const Exception& falha) {
+        return falha.Message();
+    }
+}
+
+inline std::string Texto(Real valor)
+{
+    return Desfecho([valor] { return valor; });
+}
