@@ -55,6 +55,8 @@ TEST(FuncoesGama, GiveTheBitsOfTheStepByStepEvaluation)
         {"P(2, 4/3)", Rotinas.GamaIncompleta(2, 4.0L / 3), 0xc516db6b58336726p-65L},
         {"P(3, 3)", Rotinas.GamaIncompleta(3, 3), 0x93a9d0998848b464p-64L},
         {"P(5, 10)", Rotinas.GamaIncompleta(5, 10), 0xf882e55563090800p-64L},
+        {"P(2.5, 4)", Rotinas.GamaIncompleta(2.5L, 4), 0xd800f11b19981484p-64L},
+        {"P(0.5, 4)", Rotinas.GamaIncompleta(0.5L, 4), 0xfecd70a1283e7e39p-64L},
     };
     for (const auto& c : casos)
         EXPECT_EQ(c.valor, c.esperado) << c.caso;
