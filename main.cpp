@@ -5,6 +5,6 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    IniciaPrograma();
+    const auto janela = IniciaPrograma();
     return application.exec();
 }

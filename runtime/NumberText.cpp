@@ -167,6 +167,7 @@ char DecimalSeparator() { return Separator; }
 
 std::string GeneralText(Real value, int precision)
 {
+    precision = std::max(precision, 1);
     std::string text;
     if (NotFinite(value, text))
         return text;
@@ -179,6 +180,8 @@ std::string GeneralText(Real value, int precision)
 
 std::string FixedText(Real value, int precision, int decimals)
 {
+    precision = std::max(precision, 1);
+    decimals = std::max(decimals, 0);
     std::string text;
     if (NotFinite(value, text))
         return text;

@@ -17,13 +17,14 @@ char DecimalSeparator();
 
 // The value rounded to `precision` significant digits, trailing zeros dropped:
 // plain when its decimal exponent E (value = 0.d1d2... x 10^E) lies in
-// -3..precision, otherwise scientific ("1,5E-7", "1E20"). Zero is "0".
+// -3..precision, otherwise scientific ("1,5E-7", "1E20"). Zero is "0". A
+// precision below 1 counts as 1.
 std::string GeneralText(Real value, int precision = 15);
 
 // The value rounded to at most `precision` significant digits and at most
 // `decimals` decimals, written with exactly `decimals` decimals; when more
 // than `precision` digits would stand before the separator, the general text
-// with that precision instead.
+// with that precision instead. Negative decimals count as 0.
 std::string FixedText(Real value, int precision, int decimals);
 
 // Optional blanks, an optional sign, digits with at most one separator,

@@ -9,6 +9,7 @@ using Real = long double;
 static_assert(sizeof(Real) >= 10 && LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384,
               "Real must be the 80-bit x87 extended format");
 
-// Euler's number, the extended value nearest to it, built from its bits
-// (sign and exponent 4000h, significand ADF85458A2BB4A9Bh).
-extern const Real E;
+// Euler's number, the extended value nearest to it, written from its bits:
+// significand ADF85458A2BB4A9Bh scaled to the exponent 2^1 (sign and
+// exponent field 4000h). A constant, so it is ready before any other.
+inline constexpr Real E = 0xADF85458A2BB4A9Bp-62L;

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 #include <QLocale>
-#include <QWidget>
+#include <QScreen>
 
 namespace {
 
@@ -18,11 +18,13 @@ char RegionalSeparator()
 
 } // namespace
 
-void IniciaPrograma()
+std::unique_ptr<TFormPrincipal> IniciaPrograma()
 {
     QApplication::setApplicationName("Quelvoran");
     SetDecimalSeparator(RegionalSeparator());
-    auto* window = new QWidget;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    auto janela = std::make_unique<TFormPrincipal>();
+    const QRect tela = janela->screen()->availableGeometry();
+    janela->move(tela.center() - janela->rect().center());
+    janela->show();
+    return janela;
 }

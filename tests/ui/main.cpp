@@ -4,6 +4,10 @@
 
 int main(int argc, char* argv[])
 {
+    // Regional settings with the comma as decimal separator, as most users have.
+    qunsetenv("LC_ALL");
+    qunsetenv("LC_NUMERIC");
+    qputenv("LANG", "pt_BR.UTF-8");
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Distribuicao.h"
+
+// Weibull distribution of a positive variable, by its shape alfa and scale beta.
+class TWeibull final : public TContinua {
+public:
+    TWeibull(Real alfa, Real beta) : FAlfa(alfa), FBeta(beta) {}
+
+    std::uint8_t NumParametros() const noexcept override { return 2; }
+    std::string NomeParametro1() const override { return "Alfa"; }
+    std::string NomeParametro2() const override { return "Beta"; }
+    std::string NomeParametro3() const override { return ""; }
+    Real Parametro1() const noexcept override { return FAlfa; }
+    Real Parametro2() const noexcept override { return FBeta; }
+    Real Parametro3() const noexcept override { return 0; }
+    std::string Nome() const override { return "Weibull"; }
+
+    Real Acumulada(Real x) const override;
+    Real Densidade(Real x) const override;
+    bool Valida(Real x) const override;
+
+private:
+    const Real FAlfa;
+    const Real FBeta;
+};

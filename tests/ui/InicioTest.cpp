@@ -1,5 +1,0 @@
-#include "Inicio.h"
-
-#include <gtest/gtest.h>
-
-TEST(Inicio, Placeholder) { IniciaPrograma(); }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <utility>
+
+// Shows a failure that left a handler: a modal box with the critical icon,
+// one OK button and no title of its own. The message gets a full stop when
+// it does not already end in one (or in a character below it).
+void ExibeFalha(const std::string& mensagem);
+
+// Wraps a handler so that no exception travels through the toolkit's frames:
+// a failure is shown and the event loop goes on.
+template <class Handler>
+auto Protegido(Handler handler)
+{
+    return [handler = std::move(handler)](auto&&...) {
+        try {
+            handler();
+        } catch (const std::exception& e) {
+            ExibeFalha(e.what());
+        } catch (...) {
+            ExibeFalha("Falha desconhecida");
+        }
+    };
+}

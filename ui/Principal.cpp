@@ -1,0 +1,391 @@
+#include "Principal.h"
+
+#include "CampoResultado.h"
+#include "Checked.h"
+#include "Exceptions.h"
+#include "ExibeFalha.h"
+#include "Exponencial.h"
+#include "Geometrica.h"
+#include "LogLogistic.h"
+#include "NumberText.h"
+#include "PageControl.h"
+#include "Triangular.h"
+#include "Uniforme.h"
+#include "UniformeDiscreta.h"
+#include "Util.h"
+#include "Weibull.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <cmath>
+#include <limits>
+
+TFormPrincipal* FormPrincipal = nullptr;
+
+namespace {
+
+struct Pagina {
+    const char* Nome;
+    const char* Legenda;
+};
+
+// The tabs in page-index order; the first seven pages are the continuous ones.
+constexpr std::array<Pagina, 12> Paginas{{
+    {"TSExpo", "Exponencial"},
+    {"TSGama", "Gama"},
+    {"TSLogLogistic", "Log-logistic"},
+    {"TSNormal", "Normal"},
+    {"TSTriangular", "Triangular"},
+    {"TSUniforme", "Uniforme"},
+    {"TSWeibull", "Weibull"},
+    {"TSBinomial", "Binomial"},
+    {"TSNBinomial", "Binomial Negativa"},
+    {"TSGeometrica", "Geométrica"},
+    {"TSPoisson", "Poisson"},
+    {"TSUniformeDis", "Uniforme Discreta"},
+}};
+constexpr int PrimeiraPaginaDiscreta = 7;
+
+const QColor AmareloClaro(255, 255, 202);
+
+QFont FonteDaJanela()
+{
+    QFont fonte;
+    // Verdana where it is installed; DejaVu Sans has nearly its metrics.
+    fonte.setFamilies({"Verdana", "DejaVu Sans"});
+    fonte.setPixelSize(11);
+    // Weight 40 on the old 0-99 scale, which Qt 6 maps to Normal.
+    fonte.setWeight(QFont::Normal);
+    return fonte;
+}
+
+void PintaFundo(QWidget* controle, const QColor& cor)
+{
+    QPalette cores = controle->palette();
+    cores.setColor(QPalette::Base, cor);
+    controle->setPalette(cores);
+}
+
+QLineEdit* NovoCampo(QWidget* janela, const char* nome, QRect posicao)
+{
+    auto* campo = new QLineEdit(janela);
+    campo->setObjectName(nome);
+    campo->setGeometry(posicao);
+    PintaFundo(campo, AmareloClaro);
+    return campo;
+}
+
+CampoResultado* NovoResultado(QWidget* janela, const char* nome, QRect posicao)
+{
+    auto* campo = new CampoResultado(janela);
+    campo->setObjectName(nome);
+    campo->setGeometry(posicao);
+    return campo;
+}
+
+// A label at its place; it grows to the right when the font needs more room
+// than the layout gives, so no caption is ever clipped.
+QLabel* NovoRotulo(QWidget* janela, const QString& texto, QRect posicao, const char* nome = "")
+{
+    auto* rotulo = new QLabel(texto, janela);
+    rotulo->setObjectName(nome);
+    posicao.setWidth(std::max(posicao.width(), rotulo->fontMetrics().horizontalAdvance(texto)));
+    rotulo->setGeometry(posicao);
+    return rotulo;
+}
+
+// A parameter's label: fixed width, right-aligned against its field.
+QLabel* NovoRotuloDeParametro(QWidget* janela, const char* nome, QRect posicao)
+{
+    auto* rotulo = new QLabel(janela);
+    rotulo->setObjectName(nome);
+    rotulo->setGeometry(posicao);
+    rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return rotulo;
+}
+
+QPushButton* NovoBotao(QWidget* janela, const char* nome, const QString& texto, const QString& dica, QRect posicao)
+{
+    auto* botao = new QPushButton(texto, janela);
+    botao->setObjectName(nome);
+    botao->setToolTip(dica);
+    botao->setGeometry(posicao);
+    return botao;
+}
+
+// Empties the distribution slot when a handler ends, whichever way it ends.
+class Liberacao {
+public:
+    explicit Liberacao(std::unique_ptr<TDistribuicao>& distribuicao) : FDistribuicao(distribuicao) {}
+    ~Liberacao() { FDistribuicao.reset(); }
+    Liberacao(const Liberacao&) = delete;
+    Liberacao& operator=(const Liberacao&) = delete;
+
+private:
+    std::unique_ptr<TDistribuicao>& FDistribuicao;
+};
+
+std::string Texto(const QLineEdit* campo)
+{
+    return campo->text().toStdString();
+}
+
+// The value with its fraction dropped, as a 32-bit integer. Outside that
+// range it fails as RealParaInteiro does, naming the value, rather than
+// computing with some other integer.
+std::int32_t TruncaParaInteiro(Real v)
+{
+    const Real inteiro = std::trunc(v);
+    if (inteiro < std::numeric_limits<std::int32_t>::min() || inteiro > std::numeric_limits<std::int32_t>::max())
+        throw EConvertError("'" + GeneralText(v) + "' is not a valid integer value");
+    return static_cast<std::int32_t>(inteiro);
+}
+
+} // namespace
+
+TFormPrincipal::TFormPrincipal()
+{
+    FormPrincipal = this;
+    CriaControles();
+    FormCreate();
+}
+
+TFormPrincipal::~TFormPrincipal()
+{
+    FormPrincipal = nullptr;
+}
+
+void TFormPrincipal::CriaControles()
+{
+    setWindowTitle("Quelvoran (Calculadora de distribuições de probabilidade)");
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(418, 272);
+    setFont(FonteDaJanela());
+
+    PCDistro = new PageControl(this);
+    PCDistro->setObjectName("PCDistro");
+    PCDistro->setGeometry(-1, -2, 422, 277);
+    for (const Pagina& pagina : Paginas)
+        PCDistro->addPage(pagina.Nome, QString::fromUtf8(pagina.Legenda));
+
+    EFPA = NovoResultado(this, "EFPA", {178, 131, 120, 21});
+    BBCalcular = NovoBotao(this, "BBCalcular", "&Calcular", "Executa o cálculo da f(x) e F(x)", {179, 170, 62, 30});
+    NovoRotulo(this, "F(x): Distribuição", {179, 114, 99, 13});
+    EX = NovoCampo(this, "EX", {80, 57, 76, 21});
+    NovoRotulo(this, "X = ", {52, 61, 25, 13});
+    QLabel* titulo = NovoRotulo(this, "Parâmetros", {37, 91, 76, 13});
+    QFont negrito = titulo->font();
+    negrito.setBold(true);
+    titulo->setFont(negrito);
+    titulo->resize(std::max(76, QFontMetrics(negrito).horizontalAdvance(titulo->text())), 13);
+
+    CBPercentual = new QCheckBox("%", this);
+    CBPercentual->setObjectName("CBPercentual");
+    CBPercentual->setGeometry(339, 125, 33, 31);
+    EPar1 = NovoCampo(this, "EPar1", {98, 114, 58, 21});
+    EPar2 = NovoCampo(this, "EPar2", {98, 146, 58, 21});
+    EPar3 = NovoCampo(this, "EPar3", {98, 179, 58, 21});
+    LPar2 = NovoRotuloDeParametro(this, "LPar2", {8, 150, 85, 13});
+    LPar3 = NovoRotuloDeParametro(this, "LPar3", {8, 183, 85, 13});
+    NovoRotulo(this, "Precisão", {328, 58, 48, 13});
+
+    SEPrecisao = new QSpinBox(this);
+    SEPrecisao->setObjectName("SEPrecisao");
+    SEPrecisao->setFont(QApplication::font());
+    SEPrecisao->setRange(1, 14);
+    SEPrecisao->setValue(4);
+    SEPrecisao->setGeometry(330, 78, 41, 25);
+    PintaFundo(SEPrecisao, AmareloClaro);
+
+    BBLimpar = NovoBotao(this, "BBLimpar", "&Limpar", "Limpa os campos da distribuição corrente", {259, 170, 62, 30});
+    BBSair = NovoBotao(this, "BBSair", "&Sair", "Finaliza o sistema", {339, 170, 62, 30});
+    NovoRotulo(this, "Percentual", {326, 114, 60, 13});
+    LPar1 = NovoRotuloDeParametro(this, "LPar1", {8, 118, 85, 13});
+
+    auto* separador = new QFrame(this);
+    separador->setObjectName("Panel");
+    separador->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    separador->setGeometry(11, 219, 397, 3);
+
+    auto* aviso = new QLabel("Quelvoran, calculadora de distribuições de probabilidade, é feito pela equipe Quelvoran.", this);
+    aviso->setGeometry(76, 227, 262, 39);
+    aviso->setAlignment(Qt::AlignCenter);
+    aviso->setWordWrap(true);
+    QPalette cinza = aviso->palette();
+    cinza.setColor(QPalette::WindowText, Qt::gray);
+    aviso->setPalette(cinza);
+
+    EFDP = NovoResultado(this, "EFDP", {178, 75, 120, 21});
+    LFDP = NovoRotulo(this, "f(x): Densidade", {179, 58, 90, 13}, "LFDP");
+
+    QWidget* ordem[] = {PCDistro, EX, EPar1, EPar2, EPar3, SEPrecisao, EFDP, EFPA, CBPercentual, BBCalcular, BBLimpar, BBSair};
+    for (std::size_t i = 1; i < std::size(ordem); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
+
+    connect(PCDistro, &PageControl::currentChanged, this, Protegido([this] { PCDistroChange(); }));
+    connect(BBCalcular, &QPushButton::clicked, this, Protegido([this] { BBCalcularClick(); }));
+    connect(BBLimpar, &QPushButton::clicked, this, Protegido([this] { BBLimparClick(); }));
+    connect(BBSair, &QPushButton::clicked, this, Protegido([this] { BBSairClick(); }));
+}
+
+void TFormPrincipal::FormCreate()
+{
+    MontaCampos();
+    PCDistroChange();
+    ZeraParametros();
+    FMemoria = {};
+    EX->setFocus();
+}
+
+void TFormPrincipal::PCDistroChange()
+{
+    ZeraParametros();
+    LFDP->setText(PCDistro->currentIndex() >= PrimeiraPaginaDiscreta ? "f(x): Massa" : "f(x): Densidade");
+    for (QWidget* controle : std::initializer_list<QWidget*>{EPar1, EPar2, EPar3, LPar2, LPar3, LPar1})
+        controle->hide();
+
+    const Liberacao liberacao(FDistribuicao);
+    CriaDistribuicao();
+    if (FDistribuicao) {
+        const std::array<QLabel*, 3> rotulos{LPar1, LPar2, LPar3};
+        const std::array<std::string, 3> nomes{FDistribuicao->NomeParametro1(), FDistribuicao->NomeParametro2(),
+                                               FDistribuicao->NomeParametro3()};
+        for (std::size_t k = 0; k < 3 && k < FDistribuicao->NumParametros(); ++k) {
+            rotulos[k]->setText(QString::fromStdString(nomes[k]));
+            rotulos[k]->show();
+            FCampos[k]->show();
+        }
+    }
+    TransfereMemoria(static_cast<std::uint8_t>(PCDistro->currentIndex() + 1), false);
+}
+
+void TFormPrincipal::BBCalcularClick()
+{
+    for (std::size_t k = 0; k < 3; ++k) {
+        try {
+            FParametros[k] = TextToReal(Texto(FCampos[k]));
+        } catch (const EConvertError&) {
+            FCampos[k]->setFocus();
+            throw Exception("Um ou mais parâmetros estão inválidos");
+        }
+    }
+
+    double F = 0;
+    double f = 0;
+    {
+        const Liberacao liberacao(FDistribuicao);
+        CriaDistribuicao();
+        if (const auto* continua = dynamic_cast<const TContinua*>(FDistribuicao.get())) {
+            double x = 0;
+            try {
+                x = ToDouble(TextToReal(Texto(EX)));
+            } catch (const Exception&) {
+                EX->setFocus();
+                throw Exception("O valor de X é inválido");
+            }
+            F = ToDouble(continua->Acumulada(x));
+            f = ToDouble(continua->Densidade(x));
+        } else if (const auto* discreta = dynamic_cast<const TDiscreta*>(FDistribuicao.get())) {
+            std::int32_t x = 0;
+            try {
+                x = TextToInt(Texto(EX));
+            } catch (const EConvertError&) {
+                EX->setFocus();
+                throw Exception("O valor de X é inválido");
+            }
+            F = ToDouble(discreta->Acumulada(x));
+            f = ToDouble(discreta->Massa(x));
+        } else {
+            throw Exception("Esta distribuição ainda não está disponível");
+        }
+    }
+
+    if (CBPercentual->isChecked()) {
+        EFPA->setText(QString::fromStdString(FixedText(CReal(F) * 100, 4, 2)));
+        EFDP->setText(QString::fromStdString(FixedText(CReal(f) * 100, 4, 2)));
+    } else {
+        EFPA->setText(QString::fromStdString(FixedText(F, 16, ValorPrecisao())));
+        EFDP->setText(QString::fromStdString(FixedText(f, 16, ValorPrecisao())));
+    }
+    TransfereMemoria(static_cast<std::uint8_t>(PCDistro->currentIndex() + 1), true);
+}
+
+void TFormPrincipal::BBLimparClick()
+{
+    for (QLineEdit* campo : FCampos)
+        campo->setText("0");
+    TransfereMemoria(static_cast<std::uint8_t>(PCDistro->currentIndex() + 1), true);
+}
+
+void TFormPrincipal::BBSairClick()
+{
+    QApplication::quit();
+}
+
+void TFormPrincipal::ZeraParametros()
+{
+    FParametros = {};
+}
+
+void TFormPrincipal::MontaCampos()
+{
+    FCampos = {EPar1, EPar2, EPar3, EX, EFDP, EFPA};
+}
+
+// Storing converts all six texts before it writes any cell, so a text that is
+// not a number leaves the whole row as it was.
+void TFormPrincipal::TransfereMemoria(std::uint8_t Pagina, bool Guardar)
+{
+    std::array<double, 6>& linha = FMemoria[Pagina - 1];
+    if (Guardar) {
+        std::array<double, 6> valores{};
+        for (std::size_t c = 0; c < 6; ++c)
+            valores[c] = ToDouble(TextToReal(Texto(FCampos[c])));
+        linha = valores;
+    } else {
+        for (std::size_t c = 0; c < 6; ++c)
+            FCampos[c]->setText(QString::fromStdString(GeneralText(linha[c])));
+    }
+}
+
+// Builds the active page's distribution from the parameter buffer, matching
+// the tab sheet's name in this order.
+void TFormPrincipal::CriaDistribuicao()
+{
+    const QString nome = PCDistro->currentPage()->objectName();
+    const Real P1 = FParametros[0];
+    const Real P2 = FParametros[1];
+    const Real P3 = FParametros[2];
+    if (nome == "TSUniforme")
+        FDistribuicao = std::make_unique<TUniforme>(P1, P2);
+    else if (nome == "TSExpo")
+        FDistribuicao = std::make_unique<TExponencial>(P1);
+    else if (nome == "TSWeibull")
+        FDistribuicao = std::make_unique<TWeibull>(P1, P2);
+    else if (nome == "TSLogLogistic")
+        FDistribuicao = std::make_unique<TLogLogistic>(P1, P2);
+    else if (nome == "TSTriangular")
+        FDistribuicao = std::make_unique<TTriangular>(P1, P2, P3);
+    else if (nome == "TSGeometrica")
+        FDistribuicao = std::make_unique<TGeometrica>(P1);
+    else if (nome == "TSUniformeDis") {
+        const std::int32_t j = TruncaParaInteiro(P2);
+        const std::int32_t i = RealParaInteiro(ToDouble(P1));
+        FDistribuicao = std::make_unique<TUniformeDiscreta>(i, j);
+    }
+}
+
+// The whole number the spin edit shows; its minimum when it shows none.
+int TFormPrincipal::ValorPrecisao() const
+{
+    bool numero = false;
+    const int valor = SEPrecisao->cleanText().toInt(&numero);
+    return numero ? std::clamp(valor, SEPrecisao->minimum(), SEPrecisao->maximum()) : SEPrecisao->minimum();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Distribuicao.h"
+#include "Real.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class CampoResultado;
+class PageControl;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+// The main window: one tab per distribution, one shared set of fields, and a
+// memory row per page with the six field values of its last calculation or
+// clearing.
+class TFormPrincipal : public QWidget {
+    Q_OBJECT
+
+public:
+    TFormPrincipal();
+    ~TFormPrincipal() override;
+
+private:
+    friend struct InspecaoDaJanela; // the tests read the private state
+    void CriaControles();
+    void FormCreate();
+    void PCDistroChange();
+    void BBCalcularClick();
+    void BBLimparClick();
+    void BBSairClick();
+    void ZeraParametros();
+    void MontaCampos();
+    void TransfereMemoria(std::uint8_t Pagina, bool Guardar);
+    void CriaDistribuicao();
+    int ValorPrecisao() const;
+
+    PageControl* PCDistro = nullptr;
+    QCheckBox* CBPercentual = nullptr;
+    QPushButton* BBCalcular = nullptr;
+    QPushButton* BBLimpar = nullptr;
+    QPushButton* BBSair = nullptr;
+    QSpinBox* SEPrecisao = nullptr;
+    QLineEdit* EX = nullptr;
+    QLineEdit* EPar1 = nullptr;
+    QLineEdit* EPar2 = nullptr;
+    QLineEdit* EPar3 = nullptr;
+    QLabel* LPar1 = nullptr;
+    QLabel* LPar2 = nullptr;
+    QLabel* LPar3 = nullptr;
+    QLabel* LFDP = nullptr;
+    CampoResultado* EFDP = nullptr;
+    CampoResultado* EFPA = nullptr;
+
+    // The six fields in memory-column order: EPar1, EPar2, EPar3, EX, EFDP, EFPA.
+    std::array<QLineEdit*, 6> FCampos{};
+    std::array<std::array<double, 6>, 12> FMemoria{};
+    std::array<Real, 3> FParametros{};
+    // The active page's distribution, only while a handler needs it.
+    std::unique_ptr<TDistribuicao> FDistribuicao;
+};
+
+// The one main window, set before its creation event runs.
+extern TFormPrincipal* FormPrincipal;
