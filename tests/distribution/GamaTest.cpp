@@ -1,31 +1,31 @@
-#include "Exceptions.h"
 #include "Gama.h"
+
+#include "Exceptions.h"
 #include "GamaBoost.h"
+#include "MensagemDeFalha.h"
 
 #include <boost/math/special_functions/gamma.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
-#include <string>
 
 namespace {
 
 const TGama Rotinas(0, 0);
 
-// The message of the exception the call raises; empty when it returns.
-template <class Chamada>
-std::string Falha(Chamada chamada)
-{
-    try {
-        chamada();
-    } catch (const Exception& e) {
-        return e.what();
-    }
-    return "";
-}
-
 } // namespace
+
+TEST(Gama, DescribesItsParameters)
+{
+    const TGama d(1.5L, 2.5L);
+    EXPECT_EQ(d.Nome(), "Gama");
+    EXPECT_EQ(d.NumParametros(), 2);
+    EXPECT_EQ(d.NomeParametro1() + "|" + d.NomeParametro2() + "|" + d.NomeParametro3(), "Alfa|Beta|");
+    EXPECT_EQ(d.Parametro1(), 1.5L);
+    EXPECT_EQ(d.Parametro2(), 2.5L);
+    EXPECT_EQ(d.Parametro3(), 0);
+}
 
 TEST(Gama, ValidatesXThenAlfaThenBeta)
 {
@@ -44,8 +44,8 @@ TEST(Gama, ValidatesXThenAlfaThenBeta)
     };
     for (const auto& c : casos) {
         const TGama gama(c.alfa, c.beta);
-        EXPECT_EQ(Falha([&] { gama.Acumulada(c.x); }), c.mensagem) << "Acumulada " << c.x << ", " << c.alfa << ", " << c.beta;
-        EXPECT_EQ(Falha([&] { gama.Densidade(c.x); }), c.mensagem) << "Densidade " << c.x << ", " << c.alfa << ", " << c.beta;
+        EXPECT_EQ(MensagemDeFalha([&] { gama.Acumulada(c.x); }), c.mensagem) << "Acumulada " << c.x << ", " << c.alfa << ", " << c.beta;
+        EXPECT_EQ(MensagemDeFalha([&] { gama.Densidade(c.x); }), c.mensagem) << "Densidade " << c.x << ", " << c.alfa << ", " << c.beta;
     }
 }
 
@@ -159,7 +159,7 @@ TEST(Gama, ExtremeShapesHaveTheirDensity)
 
 TEST(Gama, DensityFailuresAtExtremeShapesNameTheProblem)
 {
-    EXPECT_EQ(Falha([] { TGama(1e-12L, 1e4640L).Densidade(1e-320L); }),
+    EXPECT_EQ(MensagemDeFalha([] { TGama(1e-12L, 1e4640L).Densidade(1e-320L); }),
               "Gama: Densidade grande demais, pois x/beta está muito próximo de zero e alfa é menor que um");
     EXPECT_THROW(TGama(1e11L, 1e-4700L).Densidade(1e300L), EOverflow);
 }

@@ -1,5 +1,7 @@
-#include "Exceptions.h"
 #include "Normal.h"
+
+#include "Exceptions.h"
+#include "MensagemDeFalha.h"
 
 #include <boost/math/special_functions/erf.hpp>
 #include <gtest/gtest.h>
@@ -18,6 +20,17 @@ Real Phi(Real x)
 }
 
 } // namespace
+
+TEST(Normal, DescribesItsParameters)
+{
+    const TNormal d(-1.5L, 2.5L);
+    EXPECT_EQ(d.Nome(), "Normal");
+    EXPECT_EQ(d.NumParametros(), 2);
+    EXPECT_EQ(d.NomeParametro1() + "|" + d.NomeParametro2() + "|" + d.NomeParametro3(), "Média|Desvio Padrão|");
+    EXPECT_EQ(d.Parametro1(), -1.5L);
+    EXPECT_EQ(d.Parametro2(), 2.5L);
+    EXPECT_EQ(d.Parametro3(), 0);
+}
 
 // Each step rounded to extended precision in the formulas' order, with this
 // platform's logarithm and exponential, sqrt 2 = 1.4142135623730950488 and
@@ -74,17 +87,14 @@ TEST(Normal, DensityOverflowsOnlyOnTheWholeExponentPath)
     EXPECT_LT(f, 1e-4900L);
 }
 
+// Neither x nor the mean is tested, only sigma.
 TEST(Normal, RefusesADeviationThatIsNotPositive)
 {
     for (const Real sigma : {0.0L, -1.0L}) {
-        const TNormal normal(5, sigma);
-        for (const auto chamada : {&TNormal::Acumulada, &TNormal::Densidade}) {
-            try {
-                (normal.*chamada)(-7);
-                ADD_FAILURE() << "sigma = " << sigma << " returned";
-            } catch (const Exception& e) {
-                EXPECT_STREQ(e.what(), "Normal: Parâmetro desvio padrão deve ser maior que zero") << "sigma = " << sigma;
-            }
-        }
+        const TNormal normal(-5, sigma);
+        EXPECT_EQ(MensagemDeFalha([&] { normal.Acumulada(-7); }), "Normal: Parâmetro desvio padrão deve ser maior que zero")
+            << "sigma = " << sigma;
+        EXPECT_EQ(MensagemDeFalha([&] { normal.Densidade(-7); }), "Normal: Parâmetro desvio padrão deve ser maior que zero")
+            << "sigma = " << sigma;
     }
 }
