@@ -1,5 +1,6 @@
-#include "Exceptions.h"
 #include "Gama.h"
+
+#include "Exceptions.h"
 
 #include <boost/math/special_functions/gamma.hpp>
 #include <gtest/gtest.h>
