@@ -69,7 +69,19 @@ constexpr int UltimoNormal = std::size(CasosNormal) - 1;
 
 } // namespace
 
-BENCHMARK(Mede<TGama, CasosGama, &TGama::Acumulada>)->Name("GamaAcumulada")->DenseRange(0, UltimoGama)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Mede<TGama, CasosGamaDensidade, &TGama::Densidade>)->Name("GamaDensidade")->DenseRange(0, UltimoGamaDensidade)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Mede<TNormal, CasosNormal, &TNormal::Acumulada>)->Name("NormalAcumulada")->DenseRange(0, UltimoNormal)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Mede<TNormal, CasosNormal, &TNormal::Densidade>)->Name("NormalDensidade")->DenseRange(0, UltimoNormal)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Mede<TGama, CasosGama, &TGama::Acumulada>)
+    ->Name("GamaAcumulada")
+    ->DenseRange(0, UltimoGama)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(Mede<TGama, CasosGamaDensidade, &TGama::Densidade>)
+    ->Name("GamaDensidade")
+    ->DenseRange(0, UltimoGamaDensidade)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(Mede<TNormal, CasosNormal, &TNormal::Acumulada>)
+    ->Name("NormalAcumulada")
+    ->DenseRange(0, UltimoNormal)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(Mede<TNormal, CasosNormal, &TNormal::Densidade>)
+    ->Name("NormalDensidade")
+    ->DenseRange(0, UltimoNormal)
+    ->Unit(benchmark::kMicrosecond);

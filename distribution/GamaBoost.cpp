@@ -15,7 +15,8 @@ namespace {
 
 // Boost raises an overflow for shapes below 1 only at the pole, where x/beta
 // is 0 or so close to it that the density leaves the extended range.
-const std::string Polo = "Gama: Densidade grande demais, pois x/beta está muito próximo de zero e alfa é menor que um";
+const std::string Polo =
+    "Gama: Densidade grande demais, pois x/beta está muito próximo de zero e alfa é menor que um";
 const std::string SemValor = "Gama: Densidade não pôde ser calculada para estes valores de x, alfa e beta";
 
 } // namespace

@@ -21,7 +21,8 @@ TEST(WilsonHilferty, MatchesBoostWhereBoostStillAnswers)
     const Real a = 1e10L;
     for (const Real desvios : {-3.0L, -1.0L, 0.0L, 0.5L, 2.0L}) {
         const Real x = a + desvios * 1e5L;
-        EXPECT_NEAR(GamaIncompletaWilsonHilferty(a, x), boost::math::gamma_p(a, x), 1e-12L) << "x = a + " << desvios << " sd";
+        EXPECT_NEAR(GamaIncompletaWilsonHilferty(a, x), boost::math::gamma_p(a, x), 1e-12L)
+            << "x = a + " << desvios << " sd";
     }
 }
 

@@ -43,9 +43,10 @@ TEST(Gama, ValidatesXThenAlfaThenBeta)
         {1, 1e20L, -3, "Gama: Parâmetro beta deve ser maior que zero"},
     };
     for (const auto& c : casos) {
+        SCOPED_TRACE(::testing::Message() << "x=" << c.x << " alfa=" << c.alfa << " beta=" << c.beta);
         const TGama gama(c.alfa, c.beta);
-        EXPECT_EQ(MensagemDeFalha([&] { gama.Acumulada(c.x); }), c.mensagem) << "Acumulada " << c.x << ", " << c.alfa << ", " << c.beta;
-        EXPECT_EQ(MensagemDeFalha([&] { gama.Densidade(c.x); }), c.mensagem) << "Densidade " << c.x << ", " << c.alfa << ", " << c.beta;
+        EXPECT_EQ(MensagemDeFalha([&] { gama.Acumulada(c.x); }), c.mensagem);
+        EXPECT_EQ(MensagemDeFalha([&] { gama.Densidade(c.x); }), c.mensagem);
     }
 }
 
@@ -154,7 +155,8 @@ TEST(Gama, ExtremeShapesHaveTheirDensity)
         {1e-12L, 4, 2, 1e-12L * std::exp(-0.5L) / 2},
     };
     for (const auto& c : casos)
-        EXPECT_NEAR(TGama(c.alfa, c.beta).Densidade(c.x) / c.esperado, 1, 1e-9L) << "alfa = " << c.alfa << ", x = " << c.x;
+        EXPECT_NEAR(TGama(c.alfa, c.beta).Densidade(c.x) / c.esperado, 1, 1e-9L)
+            << "alfa = " << c.alfa << ", x = " << c.x;
 }
 
 TEST(Gama, DensityFailuresAtExtremeShapesNameTheProblem)

@@ -90,11 +90,10 @@ TEST(Normal, DensityOverflowsOnlyOnTheWholeExponentPath)
 // Neither x nor the mean is tested, only sigma.
 TEST(Normal, RefusesADeviationThatIsNotPositive)
 {
+    const char* mensagem = "Normal: Parâmetro desvio padrão deve ser maior que zero";
     for (const Real sigma : {0.0L, -1.0L}) {
         const TNormal normal(-5, sigma);
-        EXPECT_EQ(MensagemDeFalha([&] { normal.Acumulada(-7); }), "Normal: Parâmetro desvio padrão deve ser maior que zero")
-            << "sigma = " << sigma;
-        EXPECT_EQ(MensagemDeFalha([&] { normal.Densidade(-7); }), "Normal: Parâmetro desvio padrão deve ser maior que zero")
-            << "sigma = " << sigma;
+        EXPECT_EQ(MensagemDeFalha([&] { normal.Acumulada(-7); }), mensagem) << "sigma = " << sigma;
+        EXPECT_EQ(MensagemDeFalha([&] { normal.Densidade(-7); }), mensagem) << "sigma = " << sigma;
     }
 }

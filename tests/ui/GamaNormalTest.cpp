@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         Calculo{Gama, "1E20", {"1E20", "1"}, 14, "", "0,00000000003989", "0,50000000001330"},
         Calculo{Gama, "1", {"1,1E-11", "1"}, 14, "", "0,00000000000405", "1,00000000000000"},
         Calculo{Gama, "1E-320", {"1E-12", "1E4640"}, 4,
-                "Gama: Densidade grande demais, pois x/beta está muito próximo de zero e alfa é menor que um.", "0", "0"},
+                "Gama: Densidade grande demais, pois x/beta está muito próximo de zero e alfa é menor que um.", "0",
+                "0"},
 
         Calculo{Normal, "1,96", {"0", "1"}, 4, "", "0,0584", "0,9750"},
         Calculo{Normal, "0", {"0", "1"}, 4, "", "0,3989", "0,5000"},
