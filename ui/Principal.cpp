@@ -7,8 +7,10 @@
 #include "Exceptions.h"
 #include "ExibeFalha.h"
 #include "Exponencial.h"
+#include "Gama.h"
 #include "Geometrica.h"
 #include "LogLogistic.h"
+#include "Normal.h"
 #include "NumberText.h"
 #include "PageControl.h"
 #include "Poisson.h"
@@ -372,6 +374,10 @@ void TFormPrincipal::CriaDistribuicao()
         FDistribuicao = std::make_unique<TExponencial>(P1);
     else if (nome == "TSWeibull")
         FDistribuicao = std::make_unique<TWeibull>(P1, P2);
+    else if (nome == "TSNormal")
+        FDistribuicao = std::make_unique<TNormal>(P1, P2);
+    else if (nome == "TSGama")
+        FDistribuicao = std::make_unique<TGama>(P1, P2);
     else if (nome == "TSLogLogistic")
         FDistribuicao = std::make_unique<TLogLogistic>(P1, P2);
     else if (nome == "TSTriangular")

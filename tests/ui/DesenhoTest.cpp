@@ -90,7 +90,7 @@ TEST_F(Janela, ArrowKeysMoveBetweenTabs)
     paginas->setFocus();
     QTest::keyClick(paginas, Qt::Key_Right);
     EXPECT_EQ(paginas->currentIndex(), 1);
-    EXPECT_EQ(Controle<QLabel>("LPar1")->isVisible(), false);
+    EXPECT_EQ(Controle<QLabel>("LPar1")->text(), "Alfa");
     QTest::keyClick(paginas, Qt::Key_Left);
     QTest::keyClick(paginas, Qt::Key_Left);
     EXPECT_EQ(paginas->currentIndex(), 11);
