@@ -258,15 +258,13 @@ void TFormPrincipal::PCDistroChange()
 
     const Liberacao liberacao(FDistribuicao);
     CriaDistribuicao();
-    if (FDistribuicao) {
-        const std::array<QLabel*, 3> rotulos{LPar1, LPar2, LPar3};
-        const std::array<std::string, 3> nomes{FDistribuicao->NomeParametro1(), FDistribuicao->NomeParametro2(),
-                                               FDistribuicao->NomeParametro3()};
-        for (std::size_t k = 0; k < 3 && k < FDistribuicao->NumParametros(); ++k) {
-            rotulos[k]->setText(QString::fromStdString(nomes[k]));
-            rotulos[k]->show();
-            FCampos[k]->show();
-        }
+    const std::array<QLabel*, 3> rotulos{LPar1, LPar2, LPar3};
+    const std::array<std::string, 3> nomes{FDistribuicao->NomeParametro1(), FDistribuicao->NomeParametro2(),
+                                           FDistribuicao->NomeParametro3()};
+    for (std::size_t k = 0; k < 3 && k < FDistribuicao->NumParametros(); ++k) {
+        rotulos[k]->setText(QString::fromStdString(nomes[k]));
+        rotulos[k]->show();
+        FCampos[k]->show();
     }
     TransfereMemoria(static_cast<std::uint8_t>(PCDistro->currentIndex() + 1), false);
 }
@@ -297,7 +295,8 @@ void TFormPrincipal::BBCalcularClick()
             }
             F = ToDouble(continua->Acumulada(x));
             f = ToDouble(continua->Densidade(x));
-        } else if (const auto* discreta = dynamic_cast<const TDiscreta*>(FDistribuicao.get())) {
+        } else {
+            const auto& discreta = dynamic_cast<const TDiscreta&>(*FDistribuicao);
             std::int32_t x = 0;
             try {
                 x = TextToInt(Texto(EX));
@@ -305,10 +304,8 @@ void TFormPrincipal::BBCalcularClick()
                 EX->setFocus();
                 throw Exception("O valor de X é inválido");
             }
-            F = ToDouble(discreta->Acumulada(x));
-            f = ToDouble(discreta->Massa(x));
-        } else {
-            throw Exception("Esta distribuição ainda não está disponível");
+            F = ToDouble(discreta.Acumulada(x));
+            f = ToDouble(discreta.Massa(x));
         }
     }
 

@@ -55,9 +55,10 @@ TEST_F(Janela, EveryCaptionFitsItsControl)
     for (int pagina = 0; pagina < paginas->count(); ++pagina) {
         paginas->setCurrentIndex(pagina);
         for (const QLabel* rotulo : FJanela->findChildren<QLabel*>()) {
-            if (rotulo->isVisible() && !rotulo->wordWrap())
+            if (rotulo->isVisible() && !rotulo->wordWrap()) {
                 EXPECT_LE(rotulo->fontMetrics().horizontalAdvance(rotulo->text()), rotulo->width())
                     << rotulo->text().toStdString();
+            }
         }
     }
     for (const QPushButton* botao : FJanela->findChildren<QPushButton*>())
