@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 bool TBinomial::Valida(std::int32_t x) const
 {
@@ -59,7 +60,11 @@ bool TBinomial::NAlemDaContagem() const
 // the exponent negative.
 Real TBinomial::Termo(std::int64_t k) const
 {
-    const CReal coeficiente = Combinacao(static_cast<std::uint32_t>(FN), static_cast<std::uint32_t>(k));
+    return Termo(k, Combinacao(static_cast<std::uint32_t>(FN), static_cast<std::uint32_t>(k)));
+}
+
+Real TBinomial::Termo(std::int64_t k, CReal coeficiente) const
+{
     const CReal pk = Power(FP, static_cast<Real>(k));
     const CReal parcial = coeficiente * pk;
     const CReal qnk = Power(1 - CReal(FP), static_cast<Real>(FN - k));
@@ -89,11 +94,18 @@ Real TBinomial::Acumulada(std::int32_t x) const
     return soma;
 }
 
+// Combinacao computes C(n, k) above n/2 as C(n, n - k), the very same
+// operations, so the second half of the sum takes the first half's
+// coefficients: the same bits in half the time.
 Real TBinomial::SomaTermos(std::int32_t ultimo) const
 {
+    std::vector<Real> coeficientes;
     CReal soma = 0;
-    for (std::int64_t k = 0; k <= ultimo; ++k)
-        soma += Termo(k);
+    for (std::int64_t k = 0; k <= ultimo; ++k) {
+        if (k <= FN / 2)
+            coeficientes.push_back(Combinacao(static_cast<std::uint32_t>(FN), static_cast<std::uint32_t>(k)));
+        soma += Termo(k, coeficientes[static_cast<std::size_t>(std::min<std::int64_t>(k, FN - k))]);
+    }
     return soma;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Checked.h"
 #include "Distribuicao.h"
 
 // Number of successes in n independent trials, each a success with
@@ -29,6 +30,7 @@ public:
 private:
     bool NAlemDaContagem() const;
     Real Termo(std::int64_t k) const;
+    Real Termo(std::int64_t k, CReal coeficiente) const;
     Real SomaTermos(std::int32_t ultimo) const;
     void PercorreCauda(std::int32_t x) const;
 
