@@ -2,77 +2,12 @@
 // Uniforme, Weibull, Geométrica and Uniforme Discreta, driven through the
 // window as the user drives them.
 
-#include "Janela.h"
+#include "Paginas.h"
 
 #include <QCheckBox>
 #include <QLabel>
 
-#include <ostream>
-#include <vector>
-
-namespace {
-
-constexpr int LogLogistic = 2;
-constexpr int Triangular = 4;
-constexpr int Uniforme = 5;
-constexpr int Weibull = 6;
-constexpr int Geometrica = 9;
-constexpr int UniformeDiscreta = 11;
-
-// The labels a page shows for its parameters, in order, and its f(x) caption.
-struct Rotulos {
-    int Pagina;
-    std::vector<QString> Parametros;
-    const char* LegendaDeF;
-};
-
-void PrintTo(const Rotulos& caso, std::ostream* saida)
-{
-    *saida << "page " << caso.Pagina;
-}
-
-class RotulosDaPagina : public Janela, public testing::WithParamInterface<Rotulos> {};
-
-// One calculation: the message it shows, or (when none) its two results at
-// the initial precision of 4 decimals.
-struct Calculo {
-    int Pagina;
-    const char* X;
-    std::vector<QString> Parametros;
-    const char* Mensagem;
-    const char* FDP;
-    const char* FPA;
-};
-
-void PrintTo(const Calculo& caso, std::ostream* saida)
-{
-    *saida << "page " << caso.Pagina << ", x '" << caso.X << "', parameters";
-    for (const QString& parametro : caso.Parametros)
-        *saida << " '" << parametro.toStdString() << "'";
-}
-
-class CalculoDaPagina : public Janela, public testing::WithParamInterface<Calculo> {};
-
-} // namespace
-
-TEST_P(RotulosDaPagina, ShowOnlyItsParameters)
-{
-    const Rotulos caso = GetParam();
-    EscolhePagina(caso.Pagina);
-    const char* rotulos[] = {"LPar1", "LPar2", "LPar3"};
-    const char* campos[] = {"EPar1", "EPar2", "EPar3"};
-    for (std::size_t k = 0; k < 3; ++k) {
-        const bool usado = k < caso.Parametros.size();
-        EXPECT_EQ(Controle(rotulos[k])->isVisible(), usado) << rotulos[k];
-        EXPECT_EQ(Controle(campos[k])->isVisible(), usado) << campos[k];
-        if (usado) {
-            EXPECT_EQ(Controle<QLabel>(rotulos[k])->text(), caso.Parametros[k]);
-        }
-    }
-    EXPECT_EQ(Controle<QLabel>("LFDP")->text(), caso.LegendaDeF);
-}
-
-INSTANTIATE_TEST_SUITE_P(Janela, RotulosDaPagina,
+INSTANTIATE_TEST_SUITE_P(FormulaFechada, RotulosDaPagina,
                          testing::Values(Rotulos{LogLogistic, {"Alfa", "Beta"}, "f(x): Densidade"},
                                          Rotulos{Triangular, {"a", "b", "c"}, "f(x): Densidade"},
                                          Rotulos{Uniforme, {"a", "b"}, "f(x): Densidade"},
@@ -80,19 +15,9 @@ INSTANTIATE_TEST_SUITE_P(Janela, RotulosDaPagina,
                                          Rotulos{Geometrica, {"p"}, "f(x): Massa"},
                                          Rotulos{UniformeDiscreta, {"i", "j"}, "f(x): Massa"}));
 
-TEST_P(CalculoDaPagina, ShowsTheResultsOrTheMessage)
-{
-    const Calculo caso = GetParam();
-    EscolhePagina(caso.Pagina);
-    EXPECT_EQ(Calcula(caso.X, caso.Parametros), caso.Mensagem);
-    EXPECT_EQ(Texto("EFDP"), caso.FDP);
-    EXPECT_EQ(Texto("EFPA"), caso.FPA);
-    EXPECT_FALSE(InspecaoDaJanela::TemDistribuicao(*FJanela));
-}
-
 // A failed calculation leaves the page's initial results, 0 and 0, on view.
 INSTANTIATE_TEST_SUITE_P(
-    Janela, CalculoDaPagina,
+    FormulaFechada, CalculoNaPagina,
     testing::Values(
         Calculo{LogLogistic, "3", {"2", "3"}, "", "0,1667", "0,5000"},
         Calculo{LogLogistic, "1", {"1", "1"}, "", "0,2500", "0,5000"},

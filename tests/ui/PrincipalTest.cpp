@@ -1,4 +1,4 @@
-#include "Janela.h"
+#include "Paginas.h"
 
 #include "ExibeFalha.h"
 #include "NumberText.h"
@@ -8,10 +8,6 @@
 #include <QSpinBox>
 
 namespace {
-
-constexpr int Exponencial = 0;
-constexpr int Normal = 3;
-constexpr int Binomial = 7;
 
 const char* const Campos[] = {"EPar1", "EPar2", "EPar3", "EX", "EFDP", "EFPA"};
 
@@ -259,8 +255,6 @@ TEST_F(Janela, SairEndsTheEventLoop)
 }
 
 namespace {
-
-constexpr int Geometrica = 9;
 
 struct XDiscreto {
     const char* X;
