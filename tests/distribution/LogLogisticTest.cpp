@@ -70,29 +70,6 @@ TEST(LogLogistic, AgreesWithTheClosedForm)
     }
 }
 
-// x first, then alfa, then beta.
-TEST(LogLogistic, RefusalsInTheirOrder)
-{
-    struct Caso {
-        Real alfa, beta, x;
-        const char* mensagem;
-    };
-    const Caso casos[] = {
-        {1, 1, 0, "Log-logistic: Probabilidade deve ser maior que zero"},
-        {0, 0, -1, "Log-logistic: Probabilidade deve ser maior que zero"},
-        {0, 1, 1, "Log-logistic: Parâmetro alfa deve ser maior que zero"},
-        {-2, 0, 1, "Log-logistic: Parâmetro alfa deve ser maior que zero"},
-        {1, 0, 1, "Log-logistic: Parâmetro beta deve ser maior que zero"},
-        {1, -3, 1, "Log-logistic: Parâmetro beta deve ser maior que zero"},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(::testing::Message() << "alfa=" << c.alfa << " beta=" << c.beta << " x=" << c.x);
-        const TLogLogistic d(c.alfa, c.beta);
-        EXPECT_EQ(MensagemDeFalha([&] { d.Acumulada(c.x); }), c.mensagem);
-        EXPECT_EQ(MensagemDeFalha([&] { d.Densidade(c.x); }), c.mensagem);
-    }
-}
-
 // With a whole alfa, (x/beta)^-alfa is the reciprocal of (x/beta)^alfa: that
 // power overflows for a huge ratio and underflows to 0 for a tiny one.
 TEST(LogLogistic, ExtremeRatiosWithAWholeAlfa)

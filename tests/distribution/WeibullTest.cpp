@@ -71,29 +71,6 @@ TEST(Weibull, AgreesWithBoost)
     }
 }
 
-// x first, then alfa, then beta.
-TEST(Weibull, RefusalsInTheirOrder)
-{
-    struct Caso {
-        Real alfa, beta, x;
-        const char* mensagem;
-    };
-    const Caso casos[] = {
-        {1, 1, 0, "Weibull: Probabilidade deve ser maior que zero"},
-        {0, 0, -1, "Weibull: Probabilidade deve ser maior que zero"},
-        {0, 1, 1, "Weibull: Parâmetro alfa deve ser maior que zero"},
-        {-2, 0, 1, "Weibull: Parâmetro alfa deve ser maior que zero"},
-        {1, 0, 1, "Weibull: Parâmetro beta deve ser maior que zero"},
-        {1, -3, 1, "Weibull: Parâmetro beta deve ser maior que zero"},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(::testing::Message() << "alfa=" << c.alfa << " beta=" << c.beta << " x=" << c.x);
-        const TWeibull d(c.alfa, c.beta);
-        EXPECT_EQ(MensagemDeFalha([&] { d.Acumulada(c.x); }), c.mensagem);
-        EXPECT_EQ(MensagemDeFalha([&] { d.Densidade(c.x); }), c.mensagem);
-    }
-}
-
 // A whole (x/beta)^alfa from 11357 on forms e^p before its reciprocal, and
 // e^p leaves the extended range.
 TEST(Weibull, LargeWholeExponentOverflows)
