@@ -1,7 +1,6 @@
 #include "LogLogistic.h"
 
 #include "Exceptions.h"
-#include "MensagemDeFalha.h"
 
 #include <gtest/gtest.h>
 

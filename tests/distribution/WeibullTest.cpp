@@ -1,7 +1,6 @@
 #include "Weibull.h"
 
 #include "Exceptions.h"
-#include "MensagemDeFalha.h"
 
 #include <boost/math/distributions/weibull.hpp>
 #include <gtest/gtest.h>
