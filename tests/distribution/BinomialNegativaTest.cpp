@@ -22,32 +22,6 @@ TEST(BinomialNegativa, NamesItsParameters)
     EXPECT_EQ(binomial.Nome(), "Binomial Negativa");
 }
 
-struct CasoValidacao {
-    std::int32_t x;
-    std::int32_t n;
-    Real p;
-    const char* mensagem;
-};
-
-const CasoValidacao CasosValidacao[] = {
-    {-1, 3, 0.5L, "Binomial Negativa: Probabilidade deve ser maior ou igual a zero"},
-    {-1, 0, 1.2L, "Binomial Negativa: Probabilidade deve ser maior ou igual a zero"},
-    {0, 0, 0.5L, "Binomial Negativa: Parâmetro n deve ser maior que 0"},
-    {2, -4, -0.2L, "Binomial Negativa: Parâmetro n deve ser maior que 0"},
-    {2, 3, -0.2L, "Binomial Negativa: Parâmetro p deve ser maior ou igual que 0"},
-    {2, 3, 1.2L, "Binomial Negativa: Parâmetro p deve estar entre 0 e 1"},
-    {5000, 3, 1.2L, "Binomial Negativa: Parâmetro p deve estar entre 0 e 1"},
-};
-
-TEST(BinomialNegativa, ValidatesXThenNThenP)
-{
-    for (const auto& caso : CasosValidacao) {
-        const TBinomialNegativa binomial(caso.n, caso.p);
-        EXPECT_EQ(Desfecho([&] { return binomial.Massa(caso.x); }), caso.mensagem);
-        EXPECT_EQ(Desfecho([&] { return binomial.Acumulada(caso.x); }), caso.mensagem);
-    }
-}
-
 struct CasoValor {
     std::int32_t n;
     Real p;

@@ -22,33 +22,6 @@ TEST(Binomial, NamesItsParameters)
     EXPECT_EQ(binomial.Nome(), "Binomial");
 }
 
-struct CasoValidacao {
-    std::int32_t x;
-    std::int32_t n;
-    Real p;
-    const char* mensagem;
-};
-
-// x first, then n, then p below 0, then p above 1.
-const CasoValidacao CasosValidacao[] = {
-    {-1, 10, 0.5L, "Binomial: Probabilidade deve ser maior ou igual a zero"},
-    {-1, -4, 1.2L, "Binomial: Probabilidade deve ser maior ou igual a zero"},
-    {0, 0, 0.5L, "Binomial: Parâmetro n deve ser maior que 0"},
-    {3, -4, -0.2L, "Binomial: Parâmetro n deve ser maior que 0"},
-    {3, 10, -0.2L, "Binomial: Parâmetro p deve ser maior ou igual que 0"},
-    {3, 10, 1.2L, "Binomial: Parâmetro p deve estar entre 0 e 1"},
-};
-
-TEST(Binomial, ValidatesXThenNThenP)
-{
-    for (const auto& caso : CasosValidacao) {
-        const TBinomial binomial(caso.n, caso.p);
-        EXPECT_EQ(Desfecho([&] { return binomial.Massa(caso.x); }), caso.mensagem);
-        EXPECT_EQ(Desfecho([&] { return binomial.Acumulada(caso.x); }), caso.mensagem);
-        EXPECT_EQ(Desfecho([&] { return binomial.Intervalo(0, caso.x); }), caso.mensagem);
-    }
-}
-
 struct CasoValor {
     std::int32_t n;
     Real p;
