@@ -1,7 +1,8 @@
 #pragma once
 
-// What an evaluation gave, as text that two evaluations share only when they
-// agree: the value to its last bit (hexadecimal), or the failure's message.
+// What an evaluation gave, as text: the value to its last bit (hexadecimal)
+// or the failure's message, so that two evaluations share it only when they
+// agree; or just the failure's message, "" for none.
 
 #include "Exceptions.h"
 #include "Real.h"
@@ -25,4 +26,15 @@ std::string Desfecho(Avaliacao avaliacao)
 inline std::string Texto(Real valor)
 {
     return Desfecho([valor] { return valor; });
+}
+
+template <class Chamada>
+std::string MensagemDeFalha(Chamada&& chamada)
+{
+    try {
+        chamada();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return "";
 }

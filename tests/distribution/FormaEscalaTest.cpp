@@ -4,7 +4,7 @@
 #include "LogLogistic.h"
 #include "Weibull.h"
 
-#include "MensagemDeFalha.h"
+#include "Desfecho.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "Exceptions.h"
 #include "GamaBoost.h"
-#include "MensagemDeFalha.h"
+#include "Desfecho.h"
 
 #include <boost/math/special_functions/gamma.hpp>
 #include <gtest/gtest.h>

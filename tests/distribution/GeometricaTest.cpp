@@ -1,6 +1,6 @@
 #include "Geometrica.h"
 
-#include "MensagemDeFalha.h"
+#include "Desfecho.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Normal.h"
 
 #include "Exceptions.h"
-#include "MensagemDeFalha.h"
+#include "Desfecho.h"
 
 #include <boost/math/special_functions/erf.hpp>
 #include <gtest/gtest.h>

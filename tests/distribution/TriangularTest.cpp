@@ -1,6 +1,6 @@
 #include "Triangular.h"
 
-#include "MensagemDeFalha.h"
+#include "Desfecho.h"
 #include "NumberText.h"
 
 #include <gtest/gtest.h>

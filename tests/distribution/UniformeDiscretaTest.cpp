@@ -1,6 +1,6 @@
 #include "UniformeDiscreta.h"
 
-#include "MensagemDeFalha.h"
+#include "Desfecho.h"
 #include "NumberText.h"
 
 #include <gtest/gtest.h>
