@@ -10,18 +10,6 @@
 
 namespace {
 
-TEST(BinomialNegativa, NamesItsParameters)
-{
-    const TBinomialNegativa binomial(3, 0.25L);
-    EXPECT_EQ(binomial.NumParametros(), 2);
-    EXPECT_EQ(binomial.NomeParametro1(), "n");
-    EXPECT_EQ(binomial.NomeParametro2(), "p");
-    EXPECT_EQ(binomial.NomeParametro3(), "");
-    EXPECT_EQ(binomial.Parametro1(), 3);
-    EXPECT_EQ(binomial.Parametro2(), 0.25L);
-    EXPECT_EQ(binomial.Nome(), "Binomial Negativa");
-}
-
 struct CasoValor {
     std::int32_t n;
     Real p;

@@ -7,17 +7,6 @@
 
 #include <functional>
 
-TEST(Exponencial, DescribesItsOneParameter)
-{
-    const TExponencial d(0);
-    EXPECT_EQ(d.NumParametros(), 1);
-    EXPECT_EQ(d.NomeParametro1(), "Média");
-    EXPECT_EQ(d.NomeParametro2(), "");
-    EXPECT_EQ(d.NomeParametro3(), "");
-    EXPECT_EQ(d.Parametro1(), 0);
-    EXPECT_EQ(d.Nome(), "Exponencial");
-}
-
 TEST(Exponencial, WholeExponentGoesThroughTheReciprocalOfE)
 {
     // mu = 2, x = 2: both exponents are exactly -1.

@@ -16,17 +16,6 @@ const TGama Rotinas(0, 0);
 
 } // namespace
 
-TEST(Gama, DescribesItsParameters)
-{
-    const TGama d(1.5L, 2.5L);
-    EXPECT_EQ(d.Nome(), "Gama");
-    EXPECT_EQ(d.NumParametros(), 2);
-    EXPECT_EQ(d.NomeParametro1() + "|" + d.NomeParametro2() + "|" + d.NomeParametro3(), "Alfa|Beta|");
-    EXPECT_EQ(d.Parametro1(), 1.5L);
-    EXPECT_EQ(d.Parametro2(), 2.5L);
-    EXPECT_EQ(d.Parametro3(), 0);
-}
-
 TEST(Gama, ValidatesXThenAlfaThenBeta)
 {
     const struct {

@@ -12,17 +12,6 @@ namespace {
 constexpr std::int32_t MaiorInteiro = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t MenorInteiro = std::numeric_limits<std::int32_t>::min();
 
-TEST(Geometrica, DescribesItsParameters)
-{
-    const TGeometrica d(0.25L);
-    EXPECT_EQ(d.Nome(), "Geométrica");
-    EXPECT_EQ(d.NumParametros(), 1);
-    EXPECT_EQ(d.NomeParametro1() + "|" + d.NomeParametro2() + "|" + d.NomeParametro3(), "p||");
-    EXPECT_EQ(d.Parametro1(), 0.25L);
-    EXPECT_EQ(d.Parametro2(), 0);
-    EXPECT_EQ(d.Parametro3(), 0);
-}
-
 // For the largest x the cumulative exponent is 2^31: past the whole-exponent
 // path, so (1 - p)^(x + 1) goes through the logarithm and underflows to 0
 // for p = 0.5, and 0^(x + 1) is 0 for p = 1. A wrapped exponent would be

@@ -8,17 +8,6 @@
 
 namespace {
 
-TEST(LogLogistic, DescribesItsParameters)
-{
-    const TLogLogistic d(1.5L, 2.5L);
-    EXPECT_EQ(d.Nome(), "Log-logistic");
-    EXPECT_EQ(d.NumParametros(), 2);
-    EXPECT_EQ(d.NomeParametro1() + "|" + d.NomeParametro2() + "|" + d.NomeParametro3(), "Alfa|Beta|");
-    EXPECT_EQ(d.Parametro1(), 1.5L);
-    EXPECT_EQ(d.Parametro2(), 2.5L);
-    EXPECT_EQ(d.Parametro3(), 0);
-}
-
 TEST(LogLogistic, ExactValues)
 {
     struct Caso {

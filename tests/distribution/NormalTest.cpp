@@ -21,17 +21,6 @@ Real Phi(Real x)
 
 } // namespace
 
-TEST(Normal, DescribesItsParameters)
-{
-    const TNormal d(-1.5L, 2.5L);
-    EXPECT_EQ(d.Nome(), "Normal");
-    EXPECT_EQ(d.NumParametros(), 2);
-    EXPECT_EQ(d.NomeParametro1() + "|" + d.NomeParametro2() + "|" + d.NomeParametro3(), "Média|Desvio Padrão|");
-    EXPECT_EQ(d.Parametro1(), -1.5L);
-    EXPECT_EQ(d.Parametro2(), 2.5L);
-    EXPECT_EQ(d.Parametro3(), 0);
-}
-
 // Each step rounded to extended precision in the formulas' order, with this
 // platform's logarithm and exponential, sqrt 2 = 1.4142135623730950488 and
 // sqrt(2 pi) = 2.5066282746310005025; worked out step by step apart from

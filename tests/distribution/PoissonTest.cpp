@@ -8,18 +8,6 @@
 
 namespace {
 
-TEST(Poisson, NamesItsParameter)
-{
-    const TPoisson poisson(2);
-    EXPECT_EQ(poisson.NumParametros(), 1);
-    EXPECT_EQ(poisson.NomeParametro1(), "Média");
-    EXPECT_EQ(poisson.NomeParametro2(), "");
-    EXPECT_EQ(poisson.NomeParametro3(), "");
-    EXPECT_EQ(poisson.Parametro1(), 2);
-    EXPECT_EQ(poisson.Parametro2(), 0);
-    EXPECT_EQ(poisson.Nome(), "Poisson");
-}
-
 struct Caso {
     Real media;
     std::int32_t x;

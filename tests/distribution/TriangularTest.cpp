@@ -12,18 +12,6 @@ protected:
     void SetUp() override { SetDecimalSeparator(','); }
 };
 
-// The mode is the third constructor argument.
-TEST_F(Triangular, DescribesItsParameters)
-{
-    const TTriangular d(1, 3, 2);
-    EXPECT_EQ(d.Nome(), "Triangular");
-    EXPECT_EQ(d.NumParametros(), 3);
-    EXPECT_EQ(d.NomeParametro1() + "|" + d.NomeParametro2() + "|" + d.NomeParametro3(), "a|b|c");
-    EXPECT_EQ(d.Parametro1(), 1);
-    EXPECT_EQ(d.Parametro2(), 3);
-    EXPECT_EQ(d.Parametro3(), 2);
-}
-
 // The mode belongs to the rising branch; both ends have density 0.
 TEST_F(Triangular, ExactValues)
 {

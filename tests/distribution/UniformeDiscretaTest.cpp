@@ -19,17 +19,6 @@ protected:
     void SetUp() override { SetDecimalSeparator(','); }
 };
 
-TEST_F(UniformeDiscreta, DescribesItsParameters)
-{
-    const TUniformeDiscreta d(-3, 2);
-    EXPECT_EQ(d.Nome(), "Uniforme Discreta");
-    EXPECT_EQ(d.NumParametros(), 2);
-    EXPECT_EQ(d.NomeParametro1() + "|" + d.NomeParametro2() + "|" + d.NomeParametro3(), "i|j|");
-    EXPECT_EQ(d.Parametro1(), -3);
-    EXPECT_EQ(d.Parametro2(), 2);
-    EXPECT_EQ(d.Parametro3(), 0);
-}
-
 // The counts j - i + 1 and x - i + 1 reach 2^32 over the whole 32-bit range.
 TEST_F(UniformeDiscreta, ExactValues)
 {

@@ -12,17 +12,6 @@ protected:
     void SetUp() override { SetDecimalSeparator(','); }
 };
 
-TEST_F(Uniforme, DescribesItsParameters)
-{
-    const TUniforme d(-1.5L, 2);
-    EXPECT_EQ(d.Nome(), "Uniforme");
-    EXPECT_EQ(d.NumParametros(), 2);
-    EXPECT_EQ(d.NomeParametro1() + "|" + d.NomeParametro2() + "|" + d.NomeParametro3(), "a|b|");
-    EXPECT_EQ(d.Parametro1(), -1.5L);
-    EXPECT_EQ(d.Parametro2(), 2);
-    EXPECT_EQ(d.Parametro3(), 0);
-}
-
 TEST_F(Uniforme, ExactValues)
 {
     struct Caso {

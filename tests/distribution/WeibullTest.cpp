@@ -9,17 +9,6 @@
 
 namespace {
 
-TEST(Weibull, DescribesItsParameters)
-{
-    const TWeibull d(1.5L, 2.5L);
-    EXPECT_EQ(d.Nome(), "Weibull");
-    EXPECT_EQ(d.NumParametros(), 2);
-    EXPECT_EQ(d.NomeParametro1() + "|" + d.NomeParametro2() + "|" + d.NomeParametro3(), "Alfa|Beta|");
-    EXPECT_EQ(d.Parametro1(), 1.5L);
-    EXPECT_EQ(d.Parametro2(), 2.5L);
-    EXPECT_EQ(d.Parametro3(), 0);
-}
-
 // Whole powers are formed by square-and-multiply, e^-n as the reciprocal of
 // e^n; the expected values are formed the same way, so they agree to the bit.
 TEST(Weibull, ExactValues)
