@@ -14,13 +14,18 @@ bool TBinomial::Valida(std::int32_t x) const
 {
     if (x < 0)
         throw Exception("Binomial: Probabilidade deve ser maior ou igual a zero");
+    ValidaParametros();
+    return true;
+}
+
+void TBinomial::ValidaParametros() const
+{
     if (FN <= 0)
         throw Exception("Binomial: Parâmetro n deve ser maior que 0");
     if (FP < 0)
         throw Exception("Binomial: Parâmetro p deve ser maior ou igual que 0");
     if (FP > 1)
         throw Exception("Binomial: Parâmetro p deve estar entre 0 e 1");
-    return true;
 }
 
 // The divisions by 2, 3, ..., k follow the first k - 1 multiplications one by

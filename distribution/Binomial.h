@@ -22,6 +22,7 @@ public:
     Real Acumulada(std::int32_t x) const override;
     Real Massa(std::int32_t x) const override;
     bool Valida(std::int32_t x) const override;
+    void ValidaParametros() const override;
 
     // C(n, k) for k <= n <= 1754, rounded to a whole real; 0 otherwise.
     // Never fails.

@@ -10,13 +10,18 @@ bool TBinomialNegativa::Valida(std::int32_t x) const
 {
     if (x < 0)
         throw Exception("Binomial Negativa: Probabilidade deve ser maior ou igual a zero");
+    ValidaParametros();
+    return true;
+}
+
+void TBinomialNegativa::ValidaParametros() const
+{
     if (FN <= 0)
         throw Exception("Binomial Negativa: Parâmetro n deve ser maior que 0");
     if (FP < 0)
         throw Exception("Binomial Negativa: Parâmetro p deve ser maior ou igual que 0");
     if (FP > 1)
         throw Exception("Binomial Negativa: Parâmetro p deve estar entre 0 e 1");
-    return true;
 }
 
 // Up to x, every coefficient C(n + k - 1, k) lies within the counting limit

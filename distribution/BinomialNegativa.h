@@ -22,6 +22,7 @@ public:
     Real Acumulada(std::int32_t x) const override;
     Real Massa(std::int32_t x) const override;
     bool Valida(std::int32_t x) const override;
+    void ValidaParametros() const override;
 
 private:
     bool AlemDaContagem(std::int32_t x) const;

@@ -23,6 +23,10 @@ public:
     virtual Real Parametro2() const noexcept = 0;
     virtual Real Parametro3() const noexcept = 0;
     virtual std::string Nome() const = 0;
+
+    // Raises the message of the first rule a parameter breaks, in the order
+    // Valida checks them; x plays no part.
+    virtual void ValidaParametros() const = 0;
 };
 
 // A distribution of a real variable.

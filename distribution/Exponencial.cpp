@@ -7,9 +7,14 @@ bool TExponencial::Valida(Real x) const
 {
     if (!(x > 0))
         throw Exception("Exponencial: Probabilidade deve ser maior que zero");
+    ValidaParametros();
+    return true;
+}
+
+void TExponencial::ValidaParametros() const
+{
     if (!(FMedia > 0))
         throw Exception("Exponencial: Parâmetro média deve ser maior que zero");
-    return true;
 }
 
 // F(x) = 1 - e^(-x/mu), the exponent formed as (-1/mu) * x.

@@ -40,11 +40,16 @@ bool TGama::Valida(Real x) const
 {
     if (!(x > 0))
         throw Exception("Gama: Probabilidade deve ser maior que zero");
+    ValidaParametros();
+    return true;
+}
+
+void TGama::ValidaParametros() const
+{
     if (!(FAlfa > 0))
         throw Exception("Gama: Parâmetro alfa deve ser maior que zero");
     if (!(FBeta > 0))
         throw Exception("Gama: Parâmetro beta deve ser maior que zero");
-    return true;
 }
 
 // Below 2^-65 LnGama fails with a division by zero, and that failure is kept.

@@ -21,6 +21,7 @@ public:
     Real Acumulada(Real x) const override;
     Real Densidade(Real x) const override;
     bool Valida(Real x) const override;
+    void ValidaParametros() const override;
 
     // ln Gamma(a) for a > 0: Stirling's series after shifting a to 7 or more.
     // Tests nothing; for a <= 2^-65 the shift collapses to 0 and the

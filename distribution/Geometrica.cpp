@@ -7,9 +7,14 @@ bool TGeometrica::Valida(std::int32_t x) const
 {
     if (x < 0)
         throw Exception("Geométrica: Probabilidade deve ser maior ou igual a zero");
+    ValidaParametros();
+    return true;
+}
+
+void TGeometrica::ValidaParametros() const
+{
     if (FP < 0 || FP > 1)
         throw Exception("Geométrica: Parâmetro p deve estar entre 0 e 1");
-    return true;
 }
 
 // F(x) = 1 - (1 - p)^(x + 1). The exponent is formed in 64 bits: for the

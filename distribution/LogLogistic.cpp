@@ -7,11 +7,16 @@ bool TLogLogistic::Valida(Real x) const
 {
     if (!(x > 0))
         throw Exception("Log-logistic: Probabilidade deve ser maior que zero");
+    ValidaParametros();
+    return true;
+}
+
+void TLogLogistic::ValidaParametros() const
+{
     if (!(FAlfa > 0))
         throw Exception("Log-logistic: Parâmetro alfa deve ser maior que zero");
     if (!(FBeta > 0))
         throw Exception("Log-logistic: Parâmetro beta deve ser maior que zero");
-    return true;
 }
 
 // F(x) = 1 / (1 + (x/beta)^-alfa).

@@ -19,6 +19,7 @@ public:
     Real Acumulada(Real x) const override;
     Real Densidade(Real x) const override;
     bool Valida(Real x) const override;
+    void ValidaParametros() const override;
 
 private:
     const Real FAlfa;

@@ -14,10 +14,15 @@ const Real RaizDoisPi = Sqrt(2 * std::numbers::pi_v<Real>);
 
 } // namespace
 
-bool TNormal::Valida(Real) const
+void TNormal::ValidaParametros() const
 {
     if (!(FDesvioPadrao > 0))
         throw Exception("Normal: Parâmetro desvio padrão deve ser maior que zero");
+}
+
+bool TNormal::Valida(Real) const
+{
+    ValidaParametros();
     return true;
 }
 

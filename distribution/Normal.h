@@ -19,6 +19,7 @@ public:
     Real Acumulada(Real x) const override;
     Real Densidade(Real x) const override;
     bool Valida(Real x) const override;
+    void ValidaParametros() const override;
 
     // erf(z) = sign(z) P(1/2, z^2): odd by construction, erf(0) exactly 0.
     Real FuncaoErro(Real z) const;

@@ -8,9 +8,14 @@ bool TPoisson::Valida(std::int32_t x) const
 {
     if (x < 0)
         throw Exception("Poisson: Probabilidade deve ser maior ou igual a zero");
+    ValidaParametros();
+    return true;
+}
+
+void TPoisson::ValidaParametros() const
+{
     if (!(FMedia > 0))
         throw Exception("Poisson: Parâmetro média deve ser maior que 0");
-    return true;
 }
 
 // 1754! is about 2e4930, inside the range, so plain arithmetic cannot fail.

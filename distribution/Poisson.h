@@ -19,6 +19,7 @@ public:
     Real Acumulada(std::int32_t x) const override;
     Real Massa(std::int32_t x) const override;
     bool Valida(std::int32_t x) const override;
+    void ValidaParametros() const override;
 
     // n! for n <= 1754; 0 otherwise. Never fails.
     Real Fatorial(std::uint32_t n) const;

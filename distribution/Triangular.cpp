@@ -8,14 +8,19 @@
 // the maximum, never the mode.
 bool TTriangular::Valida(Real x) const
 {
-    if (!(FA < FC))
-        throw Exception("Triangular: Parâmetro a deve ser menor que c");
-    if (!(FC < FB))
-        throw Exception("Triangular: Parâmetro c deve ser menor que b");
+    ValidaParametros();
     if (!(FA <= x && x <= FB))
         throw Exception("Triangular: Probabilidade deve estar entre " + GeneralText(FA) + " e " +
                         GeneralText(FB));
     return true;
+}
+
+void TTriangular::ValidaParametros() const
+{
+    if (!(FA < FC))
+        throw Exception("Triangular: Parâmetro a deve ser menor que c");
+    if (!(FC < FB))
+        throw Exception("Triangular: Parâmetro c deve ser menor que b");
 }
 
 // Rising branch up to the mode (x = c included), falling branch after it:

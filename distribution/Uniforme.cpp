@@ -6,12 +6,17 @@
 
 bool TUniforme::Valida(Real x) const
 {
-    if (!(FA < FB))
-        throw Exception("Uniforme: Parâmetro a deve ser menor que b");
+    ValidaParametros();
     if (!(FA <= x && x <= FB))
         throw Exception("Uniforme: Probabilidade deve estar entre " + GeneralText(FA) + " e " +
                         GeneralText(FB));
     return true;
+}
+
+void TUniforme::ValidaParametros() const
+{
+    if (!(FA < FB))
+        throw Exception("Uniforme: Parâmetro a deve ser menor que b");
 }
 
 // F(x) = (x - a) / (b - a).

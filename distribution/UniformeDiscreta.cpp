@@ -18,12 +18,17 @@ Real Contagem(std::int32_t de, std::int32_t ate)
 // The parameters are checked before x.
 bool TUniformeDiscreta::Valida(std::int32_t x) const
 {
-    if (FJ <= FI)
-        throw Exception("Uniforme Discreta: Parâmetro i deve ser menor que j");
+    ValidaParametros();
     if (x < FI || x > FJ)
         throw Exception("Uniforme Discreta: Probabilidade deve estar entre " + GeneralText(FI) +
                         " e " + GeneralText(FJ));
     return true;
+}
+
+void TUniformeDiscreta::ValidaParametros() const
+{
+    if (FJ <= FI)
+        throw Exception("Uniforme Discreta: Parâmetro i deve ser menor que j");
 }
 
 // F(x) = (x - i + 1) / (j - i + 1).

@@ -7,11 +7,16 @@ bool TWeibull::Valida(Real x) const
 {
     if (!(x > 0))
         throw Exception("Weibull: Probabilidade deve ser maior que zero");
+    ValidaParametros();
+    return true;
+}
+
+void TWeibull::ValidaParametros() const
+{
     if (!(FAlfa > 0))
         throw Exception("Weibull: Parâmetro alfa deve ser maior que zero");
     if (!(FBeta > 0))
         throw Exception("Weibull: Parâmetro beta deve ser maior que zero");
-    return true;
 }
 
 // F(x) = 1 - e^(-(x/beta)^alfa). Every power goes through Power, so a whole

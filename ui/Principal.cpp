@@ -1,24 +1,12 @@
 #include "Principal.h"
 
-#include "Binomial.h"
-#include "BinomialNegativa.h"
 #include "CampoResultado.h"
 #include "Checked.h"
 #include "Exceptions.h"
 #include "ExibeFalha.h"
-#include "Exponencial.h"
-#include "Gama.h"
-#include "Geometrica.h"
-#include "LogLogistic.h"
-#include "Normal.h"
+#include "Fabrica.h"
 #include "NumberText.h"
 #include "PageControl.h"
-#include "Poisson.h"
-#include "Triangular.h"
-#include "Uniforme.h"
-#include "UniformeDiscreta.h"
-#include "Util.h"
-#include "Weibull.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,34 +16,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include <cmath>
-#include <limits>
+#include <algorithm>
 
 TFormPrincipal* FormPrincipal = nullptr;
 
 namespace {
-
-struct Pagina {
-    const char* Nome;
-    const char* Legenda;
-};
-
-// The tabs in page-index order; the first seven pages are the continuous ones.
-constexpr std::array<Pagina, 12> Paginas{{
-    {"TSExpo", "Exponencial"},
-    {"TSGama", "Gama"},
-    {"TSLogLogistic", "Log-logistic"},
-    {"TSNormal", "Normal"},
-    {"TSTriangular", "Triangular"},
-    {"TSUniforme", "Uniforme"},
-    {"TSWeibull", "Weibull"},
-    {"TSBinomial", "Binomial"},
-    {"TSNBinomial", "Binomial Negativa"},
-    {"TSGeometrica", "Geométrica"},
-    {"TSPoisson", "Poisson"},
-    {"TSUniformeDis", "Uniforme Discreta"},
-}};
-constexpr int PrimeiraPaginaDiscreta = 7;
 
 const QColor AmareloClaro(255, 255, 202);
 
@@ -141,17 +106,6 @@ std::string Texto(const QLineEdit* campo)
     return campo->text().toStdString();
 }
 
-// The value with its fraction dropped, as a 32-bit integer. Outside that
-// range it fails as RealParaInteiro does, naming the value, rather than
-// computing with some other integer.
-std::int32_t TruncaParaInteiro(Real v)
-{
-    const Real inteiro = std::trunc(v);
-    if (inteiro < std::numeric_limits<std::int32_t>::min() || inteiro > std::numeric_limits<std::int32_t>::max())
-        throw EConvertError("'" + GeneralText(v) + "' is not a valid integer value");
-    return static_cast<std::int32_t>(inteiro);
-}
-
 } // namespace
 
 TFormPrincipal::TFormPrincipal()
@@ -177,8 +131,8 @@ void TFormPrincipal::CriaControles()
     PCDistro = new PageControl(this);
     PCDistro->setObjectName("PCDistro");
     PCDistro->setGeometry(-1, -2, 422, 277);
-    for (const Pagina& pagina : Paginas)
-        PCDistro->addPage(pagina.Nome, QString::fromUtf8(pagina.Legenda));
+    for (const TPagina& pagina : Paginas())
+        PCDistro->addPage(pagina.Folha, QString::fromUtf8(pagina.Legenda));
 
     EFPA = NovoResultado(this, "EFPA", {178, 131, 120, 21});
     BBCalcular = NovoBotao(this, "BBCalcular", "&Calcular", "Executa o cálculo da f(x) e F(x)", {179, 170, 62, 30});
@@ -252,7 +206,7 @@ void TFormPrincipal::FormCreate()
 void TFormPrincipal::PCDistroChange()
 {
     ZeraParametros();
-    LFDP->setText(PCDistro->currentIndex() >= PrimeiraPaginaDiscreta ? "f(x): Massa" : "f(x): Densidade");
+    LFDP->setText(Paginas()[PCDistro->currentIndex()].Discreta ? "f(x): Massa" : "f(x): Densidade");
     for (QWidget* controle : std::initializer_list<QWidget*>{EPar1, EPar2, EPar3, LPar2, LPar3, LPar1})
         controle->hide();
 
@@ -357,41 +311,12 @@ void TFormPrincipal::TransfereMemoria(std::uint8_t Pagina, bool Guardar)
     }
 }
 
-// Builds the active page's distribution from the parameter buffer, matching
-// the tab sheet's name in this order.
+// Builds the active page's distribution from the parameter buffer, by the
+// page of its tab sheet.
 void TFormPrincipal::CriaDistribuicao()
 {
-    const QString nome = PCDistro->currentPage()->objectName();
-    const Real P1 = FParametros[0];
-    const Real P2 = FParametros[1];
-    const Real P3 = FParametros[2];
-    if (nome == "TSUniforme")
-        FDistribuicao = std::make_unique<TUniforme>(P1, P2);
-    else if (nome == "TSExpo")
-        FDistribuicao = std::make_unique<TExponencial>(P1);
-    else if (nome == "TSWeibull")
-        FDistribuicao = std::make_unique<TWeibull>(P1, P2);
-    else if (nome == "TSNormal")
-        FDistribuicao = std::make_unique<TNormal>(P1, P2);
-    else if (nome == "TSGama")
-        FDistribuicao = std::make_unique<TGama>(P1, P2);
-    else if (nome == "TSLogLogistic")
-        FDistribuicao = std::make_unique<TLogLogistic>(P1, P2);
-    else if (nome == "TSTriangular")
-        FDistribuicao = std::make_unique<TTriangular>(P1, P2, P3);
-    else if (nome == "TSBinomial")
-        FDistribuicao = std::make_unique<TBinomial>(RealParaInteiro(ToDouble(P1)), P2);
-    else if (nome == "TSNBinomial")
-        FDistribuicao = std::make_unique<TBinomialNegativa>(RealParaInteiro(ToDouble(P1)), P2);
-    else if (nome == "TSGeometrica")
-        FDistribuicao = std::make_unique<TGeometrica>(P1);
-    else if (nome == "TSUniformeDis") {
-        const std::int32_t j = TruncaParaInteiro(P2);
-        const std::int32_t i = RealParaInteiro(ToDouble(P1));
-        FDistribuicao = std::make_unique<TUniformeDiscreta>(i, j);
-    }
-    else if (nome == "TSPoisson")
-        FDistribuicao = std::make_unique<TPoisson>(P1);
+    const TPagina& pagina = *PaginaDaFolha(PCDistro->currentPage()->objectName().toStdString());
+    FDistribuicao = pagina.Classica(FParametros[0], FParametros[1], FParametros[2]);
 }
 
 // The whole number the spin edit shows; its minimum when it shows none.

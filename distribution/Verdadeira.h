@@ -1,0 +1,84 @@
+#pragma once
+
+// The true values of a distribution whose parameters were already checked by
+// its page's rules: every figure within about 1e-15 relative of the exact
+// value, far tails included. The classic classes keep the page's own
+// algorithms; this contract serves the analysis window and the command line.
+//
+// The public operations check their arguments, answer outside the support
+// themselves (density 0, probabilities 0 or 1) and turn every failure of the
+// numerical routines into a Portuguese message naming the quantity. Each
+// distribution implements only the protected operations, for points inside
+// its support.
+
+#include "Real.h"
+
+#include <optional>
+#include <string>
+
+class TVerdadeira {
+public:
+    explicit TVerdadeira(std::string nome) : FNome(std::move(nome)) {}
+    virtual ~TVerdadeira() = default;
+
+    // The page's display name, which begins every message.
+    const std::string& Nome() const noexcept { return FNome; }
+    virtual bool Discreta() const noexcept = 0;
+    // The ends of the support, possibly infinite.
+    virtual Real Minimo() const noexcept = 0;
+    virtual Real Maximo() const noexcept = 0;
+
+    // f(x): the density, or the mass on a discrete distribution, where x must
+    // be a whole number (as a, b and the integer results below).
+    Real Densidade(Real x) const;
+    // P(X <= x).
+    Real Acumulada(Real x) const;
+    // P(X > x), computed directly, never as 1 - P(X <= x).
+    Real Cauda(Real x) const;
+    // P(a <= X <= b), both ends included; 0 when b < a.
+    Real Intervalo(Real a, Real b) const;
+    // For 0 < p < 1. Continuous: the x with P(X <= x) = p. Discrete: the
+    // smallest k with P(X <= k) >= p.
+    Real Quantil(Real p) const;
+    // For 0 < p < 1. Continuous: the x with P(X > x) = p. Discrete: the
+    // smallest k with P(X > k) <= p.
+    Real QuantilSuperior(Real p) const;
+
+    // Moments that do not exist, or are infinite, are empty.
+    std::optional<Real> Media() const;
+    std::optional<Real> Variancia() const;
+    std::optional<Real> DesvioPadrao() const;
+    // The lower quantile of 1/2.
+    Real Mediana() const;
+    // The smallest point where the density or mass is largest; empty where
+    // the largest values fill an interval or the density grows without bound.
+    std::optional<Real> Moda() const;
+
+protected:
+    // Called only with x inside the support (a whole number on discrete
+    // distributions) and 0 < p < 1.
+    virtual Real CalculaDensidade(Real x) const = 0;
+    virtual Real CalculaAcumulada(Real x) const = 0;
+    virtual Real CalculaCauda(Real x) const = 0;
+    virtual Real CalculaQuantil(Real p) const = 0;
+    virtual Real CalculaQuantilSuperior(Real p) const = 0;
+    virtual std::optional<Real> CalculaMedia() const = 0;
+    virtual std::optional<Real> CalculaVariancia() const = 0;
+    virtual std::optional<Real> CalculaModa() const = 0;
+    // The lower quantile of 1/2 unless a distribution knows it better.
+    virtual Real CalculaMediana() const;
+
+private:
+    void ValidaPonto(Real x, const char* nome) const;
+    void ValidaProbabilidade(Real p) const;
+    bool AbaixoDoSuporte(Real x) const;
+    bool AcimaDoSuporte(Real x) const;
+    // The last point at or below x that can carry mass: x itself on a
+    // continuous distribution, x - 1 for "below a" on a discrete one.
+    Real AntesDe(Real a) const;
+
+    template <typename Calculo>
+    auto Avalia(const char* quantidade, Calculo calculo) const;
+
+    const std::string FNome;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+// The pages of the calculator in page-index order: each page's tab sheet,
+// caption, command-line name, and the factory that turns the values of its
+// three parameter fields into its distribution, converted exactly as the
+// window reads them. Qt-free, so the window and the command line build the
+// very same objects.
+
+#include "Distribuicao.h"
+#include "Verdadeira.h"
+
+#include <memory>
+#include <span>
+#include <string_view>
+
+struct TPagina {
+    const char* Folha;
+    const char* Legenda;
+    const char* Comando;
+    bool Discreta;
+    // The page's classic distribution; checks nothing.
+    std::unique_ptr<TDistribuicao> (*Classica)(Real P1, Real P2, Real P3);
+    // The true values, from a classic object whose parameters are valid.
+    std::unique_ptr<TVerdadeira> (*Verdadeira)(const TDistribuicao& classica);
+};
+
+std::span<const TPagina> Paginas();
+// The page of a tab sheet or of a command-line name; null when none has it.
+const TPagina* PaginaDaFolha(std::string_view folha);
+const TPagina* PaginaDoComando(std::string_view comando);
+
+// The true values of a page's distribution, after its parameters pass the
+// page's own rules (whose message is raised otherwise).
+std::unique_ptr<TVerdadeira> CriaVerdadeira(const TPagina& pagina, Real P1, Real P2, Real P3);
