@@ -26,7 +26,8 @@ Real LeNumero(std::string_view texto)
         std::string mensagem = "Número inválido: " + Aspas(texto);
         if (texto.find(',') != std::string_view::npos)
             mensagem += " (use o ponto como separador decimal)";
-        else if (texto.find_first_of("xX$") != std::string_view::npos)
+        else if (texto.find("0x") != std::string_view::npos || texto.find("0X") != std::string_view::npos ||
+                 texto.find('$') != std::string_view::npos)
             mensagem += " (números hexadecimais não são aceitos)";
         throw Exception(mensagem);
     }
@@ -114,6 +115,13 @@ TPedido LePedido(std::span<const std::string> palavras)
     return pedido;
 }
 
+const char* const FalhaDesconhecida = "Falha desconhecida";
+
+std::string Erro(std::string_view mensagem)
+{
+    return "{\"erro\":" + TextoJson(mensagem) + "}";
+}
+
 // The page's values beside the true ones: its failure is part of the answer,
 // not a failure of the query.
 std::string Pagina(const TPedido& pedido)
@@ -123,7 +131,9 @@ std::string Pagina(const TPedido& pedido)
                                                          pedido.Parametros[2], *pedido.X);
         return "{\"f\":" + NumeroJson(valores.f) + ",\"F\":" + NumeroJson(valores.F) + "}";
     } catch (const std::exception& falha) {
-        return "{\"erro\":" + TextoJson(falha.what()) + "}";
+        return Erro(falha.what());
+    } catch (...) {
+        return Erro(FalhaDesconhecida);
     }
 }
 
@@ -197,11 +207,6 @@ std::string Calcula(const TPedido& pedido)
     return linha.Fecha();
 }
 
-std::string Erro(std::string_view mensagem)
-{
-    return "{\"erro\":" + TextoJson(mensagem) + "}";
-}
-
 } // namespace
 
 TResposta Responde(std::span<const std::string> palavras)
@@ -210,6 +215,8 @@ TResposta Responde(std::span<const std::string> palavras)
         return {Calcula(LePedido(palavras)), true};
     } catch (const std::exception& falha) {
         return {Erro(falha.what()), false};
+    } catch (...) {
+        return {Erro(FalhaDesconhecida), false};
     }
 }
 
