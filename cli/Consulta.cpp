@@ -100,8 +100,8 @@ TPedido LePedido(std::span<const std::string> palavras)
     const std::size_t esperados = NumeroDeParametros(*pedido.Pagina);
     if (pedido.Parametros.size() != esperados)
         throw Exception(std::string(pedido.Pagina->Comando) + " espera " + std::to_string(esperados) +
-                      (esperados == 1 ? " parâmetro" : " parâmetros") + ", recebeu " +
-                      std::to_string(pedido.Parametros.size()));
+                        (esperados == 1 ? " parâmetro" : " parâmetros") + ", recebeu " +
+                        std::to_string(pedido.Parametros.size()));
     if (pedido.A.has_value() != pedido.B.has_value())
         throw Exception("a e b devem ser dados juntos");
     if (pedido.Pagina->Discreta) {
