@@ -31,7 +31,7 @@ namespace {
 std::int32_t TruncaParaInteiro(Real v)
 {
     const Real inteiro = std::trunc(v);
-    if (inteiro < std::numeric_limits<std::int32_t>::min() || inteiro > std::numeric_limits<std::int32_t>::max())
+    if (!(inteiro >= std::numeric_limits<std::int32_t>::min() && inteiro <= std::numeric_limits<std::int32_t>::max()))
         throw EConvertError("'" + GeneralText(v) + "' is not a valid integer value");
     return static_cast<std::int32_t>(inteiro);
 }

@@ -2,7 +2,7 @@
 // points:
 // - no crash, no hang, no result that is not a number;
 // - every failure is our Exception with a message (a page refusing its
-//   parameters is one);
+//   parameters is one), the page's own f(x) and F(x) included;
 // - probabilities lie in [0, 1], and P(X <= x) + P(X > x) is 1 within 1e-15;
 // - the quantiles give x back from P(X <= x) and from P(X > x): within 1e-12
 //   relative on a continuous page where that is well conditioned, exactly on
@@ -71,14 +71,23 @@ public:
     // A fraction in [0, 1).
     Real Fracao() { return static_cast<Real>(Palavra(8)) * 0x1p-64L; }
 
+    // Any double bit pattern, as the window's fields hold them.
+    Real Duplo()
+    {
+        const std::uint64_t bits = Palavra(8);
+        double valor;
+        std::memcpy(&valor, &bits, sizeof valor);
+        return valor;
+    }
+
     // Mostly meaningful values: probabilities, magnitudes from 1e-20 to 1e20
-    // and from 1e-320 to 1e320 of either sign, small and 32-bit integers; now
-    // and then any pattern at all.
+    // and from 1e-320 to 1e320 of either sign, small and 32-bit integers,
+    // probabilities near 1; now and then any pattern at all.
     Real Valor()
     {
         const std::uint8_t tipo = Byte();
         const Real sinal = tipo & 0x80 ? -1 : 1;
-        switch (tipo % 7) {
+        switch (tipo % 8) {
         case 0:
             return Bruto();
         case 1:
@@ -91,8 +100,10 @@ public:
             return static_cast<Real>(static_cast<std::int32_t>(Palavra(1)) - 10);
         case 5:
             return static_cast<Real>(static_cast<std::int32_t>(Palavra(4)));
-        default:
+        case 6:
             return 1 - std::pow(10.0L, -19 * Fracao());
+        default:
+            return Duplo();
         }
     }
 
@@ -219,12 +230,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     TBytes bytes(dados, tamanho);
     const auto paginas = Paginas();
     const TPagina& pagina = paginas[bytes.Byte() % paginas.size()];
-    // Pages whose true values are not built yet give nothing to check.
-    if (!pagina.Verdadeira)
-        return 0;
     const Real P1 = bytes.Valor();
     const Real P2 = bytes.Valor();
     const Real P3 = bytes.Valor();
+    // Parameters come from number texts, which are always finite.
+    if (!std::isfinite(P1) || !std::isfinite(P2) || !std::isfinite(P3))
+        return 0;
     const Real x = bytes.Ponto(pagina.Discreta);
     const Real a = bytes.Ponto(pagina.Discreta);
     const Real b = bytes.Ponto(pagina.Discreta);
@@ -232,6 +243,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     Consulta = std::string(pagina.Comando) + " " + Texto(P1) + " " + Texto(P2) + " " + Texto(P3) + " x=" +
                Texto(x) + " a=" + Texto(a) + " b=" + Texto(b) + " p=" + Texto(p);
 
+    if (std::isfinite(x))
+        if (const auto valores = Tenta([&] { return ValoresDaPagina(pagina, P1, P2, P3, x); }))
+            Exige(!std::isnan(valores->f) && !std::isnan(valores->F), "a página deu um valor que não é número");
+
+    // Pages whose true values are not built yet give nothing more to check.
+    if (!pagina.Verdadeira)
+        return 0;
     const auto lei = Tenta([&] { return CriaVerdadeira(pagina, P1, P2, P3); });
     if (lei)
         Confere(**lei, x, a, b, p);
