@@ -31,7 +31,7 @@ namespace {
 std::int32_t TruncaParaInteiro(Real v)
 {
     const Real inteiro = std::trunc(v);
-    if (inteiro < std::numeric_limits<std::int32_t>::min() || inteiro > std::numeric_limits<std::int32_t>::max())
+    if (!(inteiro >= std::numeric_limits<std::int32_t>::min() && inteiro <= std::numeric_limits<std::int32_t>::max()))
         throw EConvertError("'" + GeneralText(v) + "' is not a valid integer value");
     return static_cast<std::int32_t>(inteiro);
 }
@@ -102,5 +102,47 @@ std::unique_ptr<TVerdadeira> CriaVerdadeira(const TPagina& pagina, Real P1, Real
 {
     const std::unique_ptr<TDistribuicao> classica = pagina.Classica(P1, P2, P3);
     classica->ValidaParametros();
+    if (!pagina.Verdadeira)
+        throw Exception(std::string(pagina.Legenda) + ": valores verdadeiros ainda não disponíveis");
     return pagina.Verdadeira(*classica);
+}
+
+namespace {
+
+const char* const XInvalido = "O valor de X é inválido";
+
+double XContinuo(Real x)
+{
+    try {
+        return ToDouble(x);
+    } catch (const Exception&) {
+        throw Exception(XInvalido);
+    }
+}
+
+std::int32_t XDiscreto(Real x)
+{
+    if (!(x == std::trunc(x) && x >= std::numeric_limits<std::int32_t>::min() &&
+          x <= std::numeric_limits<std::int32_t>::max()))
+        throw Exception(XInvalido);
+    return static_cast<std::int32_t>(x);
+}
+
+} // namespace
+
+TValoresDaPagina ValoresDaPagina(const TPagina& pagina, Real P1, Real P2, Real P3, Real x)
+{
+    const std::unique_ptr<TDistribuicao> classica = pagina.Classica(P1, P2, P3);
+    TValoresDaPagina valores{};
+    if (const auto* continua = dynamic_cast<const TContinua*>(classica.get())) {
+        const double xd = XContinuo(x);
+        valores.F = ToDouble(continua->Acumulada(xd));
+        valores.f = ToDouble(continua->Densidade(xd));
+    } else {
+        const auto& discreta = dynamic_cast<const TDiscreta&>(*classica);
+        const std::int32_t xi = XDiscreto(x);
+        valores.F = ToDouble(discreta.Acumulada(xi));
+        valores.f = ToDouble(discreta.Massa(xi));
+    }
+    return valores;
 }

@@ -32,3 +32,14 @@ const TPagina* PaginaDoComando(std::string_view comando);
 // The true values of a page's distribution, after its parameters pass the
 // page's own rules (whose message is raised otherwise).
 std::unique_ptr<TVerdadeira> CriaVerdadeira(const TPagina& pagina, Real P1, Real P2, Real P3);
+
+// f(x) and F(x) as the page shows them: the classic object built from the
+// three field values, x held as a double on a continuous page and as a
+// 32-bit integer on a discrete one, F computed first, both results stored as
+// doubles. An x the page cannot hold raises "O valor de X é inválido"; the
+// page's own failures pass through.
+struct TValoresDaPagina {
+    double f;
+    double F;
+};
+TValoresDaPagina ValoresDaPagina(const TPagina& pagina, Real P1, Real P2, Real P3, Real x);
