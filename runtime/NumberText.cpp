@@ -159,6 +159,39 @@ std::size_t SkipDigits(std::string_view text, std::size_t i, std::string& into)
     return i;
 }
 
+// The value of a text in the notation TextToReal accepts; false when the
+// text is not in it or its value lies beyond the extended range.
+bool ParseReal(std::string_view text, Real& value)
+{
+    std::string sign, whole, fraction, exponentSign, exponent;
+    std::size_t i = SkipBlanks(text, 0);
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        sign = text[i++];
+    i = SkipDigits(text, i, whole);
+    if (i < text.size() && text[i] == Separator)
+        i = SkipDigits(text, i + 1, fraction);
+    if (whole.empty() && fraction.empty())
+        return false;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            exponentSign = text[i++];
+        i = SkipDigits(text, i, exponent);
+        if (exponent.empty())
+            return false;
+    }
+    if (SkipBlanks(text, i) != text.size())
+        return false;
+
+    // The C library converts exactly (to nearest); it is given a text in its
+    // own notation and the "C" locale, whatever the user's settings are.
+    static const locale_t CLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    const std::string normal = sign + (whole.empty() ? "0" : whole) + "." + fraction + "e" + exponentSign +
+                               (exponent.empty() ? "0" : exponent);
+    value = strtold_l(normal.c_str(), nullptr, CLocale);
+    return !std::isinf(value);
+}
+
 } // namespace
 
 void SetDecimalSeparator(char separator) { Separator = separator; }
@@ -206,35 +239,22 @@ std::string FixedText(Real value, int precision, int decimals)
 
 Real TextToReal(std::string_view text)
 {
-    std::string sign, whole, fraction, exponentSign, exponent;
-    std::size_t i = SkipBlanks(text, 0);
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        sign = text[i++];
-    i = SkipDigits(text, i, whole);
-    if (i < text.size() && text[i] == Separator)
-        i = SkipDigits(text, i + 1, fraction);
-    if (whole.empty() && fraction.empty())
-        NotAReal(text);
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            exponentSign = text[i++];
-        i = SkipDigits(text, i, exponent);
-        if (exponent.empty())
-            NotAReal(text);
-    }
-    if (SkipBlanks(text, i) != text.size())
-        NotAReal(text);
-
-    // The C library converts exactly (to nearest); it is given a text in its
-    // own notation and the "C" locale, whatever the user's settings are.
-    static const locale_t CLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    const std::string normal = sign + (whole.empty() ? "0" : whole) + "." + fraction + "e" + exponentSign +
-                               (exponent.empty() ? "0" : exponent);
-    const Real value = strtold_l(normal.c_str(), nullptr, CLocale);
-    if (std::isinf(value))
+    Real value = 0;
+    if (!ParseReal(text, value))
         NotAReal(text);
     return value;
+}
+
+std::string ExactGeneralText(Real value)
+{
+    for (int precision = 15; precision < 21; ++precision) {
+        const std::string text = GeneralText(value, precision);
+        Real back = 0;
+        if (ParseReal(text, back) && back == value)
+            return text;
+    }
+    // 21 digits tell any two extended values apart.
+    return GeneralText(value, 21);
 }
 
 std::int32_t TextToInt(std::string_view text)

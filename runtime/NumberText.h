@@ -21,6 +21,10 @@ char DecimalSeparator();
 // precision below 1 counts as 1.
 std::string GeneralText(Real value, int precision = 15);
 
+// The general text with the fewest significant digits, 15 or more, that
+// TextToReal reads back as the very same value; at most 21 digits.
+std::string ExactGeneralText(Real value);
+
 // The value rounded to at most `precision` significant digits and at most
 // `decimals` decimals, written with exactly `decimals` decimals; when more
 // than `precision` digits would stand before the separator, the general text

@@ -223,6 +223,9 @@ void TFormPrincipal::PCDistroChange()
     TransfereMemoria(static_cast<std::uint8_t>(PCDistro->currentIndex() + 1), false);
 }
 
+// Everything that can fail comes before the first visible change: the
+// results, their texts and the memory row are all made first, then shown
+// and stored together.
 void TFormPrincipal::BBCalcularClick()
 {
     for (std::size_t k = 0; k < 3; ++k) {
@@ -234,43 +237,55 @@ void TFormPrincipal::BBCalcularClick()
         }
     }
 
+    Real x = 0;
     double F = 0;
     double f = 0;
     {
         const Liberacao liberacao(FDistribuicao);
         CriaDistribuicao();
         if (const auto* continua = dynamic_cast<const TContinua*>(FDistribuicao.get())) {
-            double x = 0;
+            // The formulas take x as a double; the row keeps it as typed, so
+            // that the same double comes out of it again.
+            double xDuplo = 0;
             try {
-                x = ToDouble(TextToReal(Texto(EX)));
+                x = TextToReal(Texto(EX));
+                xDuplo = ToDouble(x);
             } catch (const Exception&) {
                 EX->setFocus();
                 throw Exception("O valor de X é inválido");
             }
-            F = ToDouble(continua->Acumulada(x));
-            f = ToDouble(continua->Densidade(x));
+            F = ToDouble(continua->Acumulada(xDuplo));
+            f = ToDouble(continua->Densidade(xDuplo));
         } else {
             const auto& discreta = dynamic_cast<const TDiscreta&>(*FDistribuicao);
-            std::int32_t x = 0;
+            std::int32_t xInteiro = 0;
             try {
-                x = TextToInt(Texto(EX));
+                xInteiro = TextToInt(Texto(EX));
             } catch (const EConvertError&) {
                 EX->setFocus();
                 throw Exception("O valor de X é inválido");
             }
-            F = ToDouble(discreta.Acumulada(x));
-            f = ToDouble(discreta.Massa(x));
+            x = xInteiro;
+            F = ToDouble(discreta.Acumulada(xInteiro));
+            f = ToDouble(discreta.Massa(xInteiro));
         }
     }
 
+    std::string textoFPA;
+    std::string textoFDP;
     if (CBPercentual->isChecked()) {
-        EFPA->setText(QString::fromStdString(FixedText(CReal(F) * 100, 4, 2)));
-        EFDP->setText(QString::fromStdString(FixedText(CReal(f) * 100, 4, 2)));
+        textoFPA = FixedText(CReal(F) * 100, 4, 2);
+        textoFDP = FixedText(CReal(f) * 100, 4, 2);
     } else {
-        EFPA->setText(QString::fromStdString(FixedText(F, 16, ValorPrecisao())));
-        EFDP->setText(QString::fromStdString(FixedText(f, 16, ValorPrecisao())));
+        textoFPA = FixedText(F, 16, ValorPrecisao());
+        textoFDP = FixedText(f, 16, ValorPrecisao());
     }
-    TransfereMemoria(static_cast<std::uint8_t>(PCDistro->currentIndex() + 1), true);
+    const std::array<Real, 6> linha{FParametros[0], FParametros[1], FParametros[2],
+                                    x, TextToReal(textoFDP), TextToReal(textoFPA)};
+
+    EFPA->setText(QString::fromStdString(textoFPA));
+    EFDP->setText(QString::fromStdString(textoFDP));
+    TransfereMemoria(static_cast<std::uint8_t>(PCDistro->currentIndex() + 1), true, linha);
 }
 
 void TFormPrincipal::BBLimparClick()
@@ -295,19 +310,15 @@ void TFormPrincipal::MontaCampos()
     FCampos = {EPar1, EPar2, EPar3, EX, EFDP, EFPA};
 }
 
-// Storing converts all six texts before it writes any cell, so a text that is
-// not a number leaves the whole row as it was.
-void TFormPrincipal::TransfereMemoria(std::uint8_t Pagina, bool Guardar)
+// A row is restored as the shortest texts that read back as its values, so
+// the next Calcular computes with exactly what the last one used.
+void TFormPrincipal::TransfereMemoria(std::uint8_t Pagina, bool Guardar, const std::array<Real, 6>& Linha)
 {
-    std::array<double, 6>& linha = FMemoria[Pagina - 1];
     if (Guardar) {
-        std::array<double, 6> valores{};
-        for (std::size_t c = 0; c < 6; ++c)
-            valores[c] = ToDouble(TextToReal(Texto(FCampos[c])));
-        linha = valores;
+        FMemoria[Pagina - 1] = Linha;
     } else {
         for (std::size_t c = 0; c < 6; ++c)
-            FCampos[c]->setText(QString::fromStdString(GeneralText(linha[c])));
+            FCampos[c]->setText(QString::fromStdString(ExactGeneralText(FMemoria[Pagina - 1][c])));
     }
 }
 
@@ -319,10 +330,10 @@ void TFormPrincipal::CriaDistribuicao()
     FDistribuicao = pagina.Classica(FParametros[0], FParametros[1], FParametros[2]);
 }
 
-// The whole number the spin edit shows; its minimum when it shows none.
+// The whole number the spin edit shows, read as its value whatever digits
+// its locale draws; its minimum while its text is not a whole number in
+// its range.
 int TFormPrincipal::ValorPrecisao() const
 {
-    bool numero = false;
-    const int valor = SEPrecisao->cleanText().toInt(&numero);
-    return numero ? std::clamp(valor, SEPrecisao->minimum(), SEPrecisao->maximum()) : SEPrecisao->minimum();
+    return SEPrecisao->hasAcceptableInput() ? SEPrecisao->value() : SEPrecisao->minimum();
 }

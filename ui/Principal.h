@@ -19,7 +19,7 @@ class QSpinBox;
 
 // The main window: one tab per distribution, one shared set of fields, and a
 // memory row per page with the six field values of its last calculation or
-// clearing.
+// clearing, held as the values that calculation used.
 class TFormPrincipal : public QWidget {
     Q_OBJECT
 
@@ -37,7 +37,9 @@ private:
     void BBSairClick();
     void ZeraParametros();
     void MontaCampos();
-    void TransfereMemoria(std::uint8_t Pagina, bool Guardar);
+    // Guardar: the page's row becomes Linha (zeros unless given); otherwise
+    // the six fields show the page's row.
+    void TransfereMemoria(std::uint8_t Pagina, bool Guardar, const std::array<Real, 6>& Linha = {});
     void CriaDistribuicao();
     int ValorPrecisao() const;
 
@@ -60,7 +62,9 @@ private:
 
     // The six fields in memory-column order: EPar1, EPar2, EPar3, EX, EFDP, EFPA.
     std::array<QLineEdit*, 6> FCampos{};
-    std::array<std::array<double, 6>, 12> FMemoria{};
+    // Per page: the three parameters and x as the calculation read them (x of
+    // a discrete page as its integer), and the values of the two result texts.
+    std::array<std::array<Real, 6>, 12> FMemoria{};
     std::array<Real, 3> FParametros{};
     // The active page's distribution, only while a handler needs it.
     std::unique_ptr<TDistribuicao> FDistribuicao;

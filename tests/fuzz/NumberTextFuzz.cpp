@@ -1,6 +1,7 @@
 // Properties of the number texts that must hold for any input:
 // - a parser returns a value or raises exactly its own message;
 // - the general text of a parsed value, parsed again, gives the same text;
+// - the exact general text of a parsed value, parsed again, gives the value;
 // - the formatters accept any value the parser gives.
 
 #include "Exceptions.h"
@@ -34,6 +35,7 @@ void CheckReal(const std::string& text)
     Require(std::isfinite(value), "parsed a value out of range", text);
     const std::string general = GeneralText(value);
     Require(GeneralText(TextToReal(general)) == general, "general text does not come back", text);
+    Require(TextToReal(ExactGeneralText(value)) == value, "exact general text does not come back", text);
     for (int precision : {1, 4, 16})
         for (int decimals : {0, 2, 14})
             Require(!FixedText(value, precision, decimals).empty(), "empty fixed text", text);

@@ -94,6 +94,44 @@ TEST_F(GeneralTexts, RoundsHalvesAwayFromZero)
     }
 }
 
+// The page memory's texts: what is restored must read back as the value
+// that was stored, and a value that 15 digits already give keeps the text
+// it has always had.
+TEST_F(GeneralTexts, ExactTextsReadBackAsTheSameValue)
+{
+    struct ExactCase {
+        Real Value;
+        std::string Expected;
+    };
+    const ExactCase cases[] = {
+        {0, "0"},
+        {2, "2"},
+        {TextToReal("0,6321"), "0,6321"},
+        {TextToReal("63,21"), "63,21"},
+        {TextToReal("-36,79"), "-36,79"},
+        {1e20L, "1E20"},
+        {0.1L, "0,1"},
+        {TextToReal("4,494E309"), "4,494E309"},
+        {LDBL_TRUE_MIN, "3,64519953188247E-4951"},
+        // More than 15 digits where the value needs them.
+        {TextToReal("0,12345678901234567"), "0,12345678901234567"},
+        {TextToReal("-2,2250738585072014E-308"), "-2,2250738585072014E-308"},
+        {TextToReal("1E-4000"), "1E-4000"},
+        {TextToReal("1E400"), "1E400"},
+        {0.1, "0,10000000000000000555"},
+        {1.0L + LDBL_EPSILON, "1,0000000000000000001"},
+        {1.0L / 3, "0,33333333333333333334"},
+        {TextToReal("15,5000000000000000035"), "15,5000000000000000035"},
+        // 15 digits give a smaller value; 16 to 18 round beyond the range.
+        {LDBL_MAX, "1,189731495357231765E4932"},
+    };
+    for (const ExactCase& c : cases) {
+        SCOPED_TRACE(c.Expected);
+        EXPECT_EQ(ExactGeneralText(c.Value), c.Expected);
+        EXPECT_EQ(TextToReal(c.Expected), c.Value);
+    }
+}
+
 TEST_F(FixedTexts, ExamplesOfTheWindow)
 {
     const FixedCase cases[] = {
@@ -191,6 +229,7 @@ TEST_F(TextsWithPoint, WritesThePoint)
     EXPECT_EQ(GeneralText(0.5), "0.5");
     EXPECT_EQ(GeneralText(1.5e-7), "1.5E-7");
     EXPECT_EQ(GeneralText(-36.79), "-36.79");
+    EXPECT_EQ(ExactGeneralText(TextToReal("0.12345678901234567")), "0.12345678901234567");
     EXPECT_EQ(FixedText(63.21205588, 4, 2), "63.21");
     EXPECT_EQ(FixedText(-0.001, 16, 2), "0.00");
     EXPECT_EQ(FixedText(12345.6, 4, 2), "1.235E4");

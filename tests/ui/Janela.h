@@ -23,7 +23,7 @@
 // What the tests may see of the window's private state.
 struct InspecaoDaJanela {
     static bool TemDistribuicao(const TFormPrincipal& janela) { return janela.FDistribuicao != nullptr; }
-    static std::array<double, 6> Memoria(const TFormPrincipal& janela, int pagina)
+    static std::array<Real, 6> Memoria(const TFormPrincipal& janela, int pagina)
     {
         return janela.FMemoria[static_cast<std::size_t>(pagina)];
     }

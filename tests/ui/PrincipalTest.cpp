@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QSpinBox>
 
 namespace {
@@ -169,7 +170,7 @@ TEST_F(Janela, LimparZeroesTheFieldsAndTheMemoryRowButKeepsTheFormat)
     EXPECT_EQ(Mensagem("BBLimpar"), "");
     for (const char* campo : Campos)
         EXPECT_EQ(Texto(campo), "0") << campo;
-    EXPECT_EQ(InspecaoDaJanela::Memoria(*FJanela, Exponencial), (std::array<double, 6>{}));
+    EXPECT_EQ(InspecaoDaJanela::Memoria(*FJanela, Exponencial), (std::array<Real, 6>{}));
     EXPECT_EQ(Controle<QSpinBox>("SEPrecisao")->value(), 7);
     EXPECT_TRUE(Controle<QCheckBox>("CBPercentual")->isChecked());
     EscolhePagina(Normal);
@@ -283,21 +284,97 @@ INSTANTIATE_TEST_SUITE_P(Janela, XDeUmaPaginaDiscreta,
                                          XDiscreto{"2147483648", "O valor de X é inválido."},
                                          XDiscreto{"", "O valor de X é inválido."}));
 
-TEST_F(Janela, AFailedStoreLeavesTheWholeMemoryRowAsItWas)
+// A calculation that succeeds: the results it shows, and the fields as a
+// page change gives them back (the parameters that the page shows, x and the
+// two results), with which the next Calcular shows the same results again.
+struct Guardado {
+    IndiceDaPagina Pagina;
+    bool Percentual;
+    const char* X;
+    std::vector<QString> Parametros;
+    const char* FDP;
+    const char* FPA;
+    const char* XDeVolta;
+    std::vector<QString> ParametrosDeVolta;
+    const char* FDPDeVolta;
+    const char* FPADeVolta;
+};
+
+void PrintTo(const Guardado& caso, std::ostream* saida)
 {
-    EscolhePagina(Geometrica);
-    EXPECT_EQ(Calcula("2", {"0,5"}), "");
-    const auto memoria = InspecaoDaJanela::Memoria(*FJanela, Geometrica);
+    *saida << "page " << caso.Pagina << (caso.Percentual ? ", percent" : "") << ", x '" << caso.X << "', parameters";
+    for (const QString& parametro : caso.Parametros)
+        *saida << " '" << parametro.toStdString() << "'";
+}
 
-    // "$A" is the integer 10 but not a real: the results are shown, the store fails.
-    EXPECT_EQ(Calcula("$A", {"0,25"}), "'$A' is not a valid floating point value.");
-    EXPECT_EQ(Texto("EFDP"), "0,0141");
-    EXPECT_EQ(InspecaoDaJanela::Memoria(*FJanela, Geometrica), memoria);
-    EXPECT_FALSE(InspecaoDaJanela::TemDistribuicao(*FJanela));
+class MemoriaDaPagina : public Janela, public testing::WithParamInterface<Guardado> {};
 
-    EscolhePagina(Exponencial);
-    EscolhePagina(Geometrica);
-    EXPECT_EQ(Texto("EX"), "2");
-    EXPECT_EQ(Texto("EPar1"), "0,5");
-    EXPECT_EQ(Texto("EFDP"), "0,125");
+TEST_P(MemoriaDaPagina, GivesBackExactlyWhatWasCalculated)
+{
+    const Guardado caso = GetParam();
+    EscolhePagina(caso.Pagina);
+    if (caso.Percentual)
+        QTest::mouseClick(Controle<QCheckBox>("CBPercentual"), Qt::LeftButton);
+    EXPECT_EQ(Calcula(caso.X, caso.Parametros), "");
+    EXPECT_EQ(Texto("EFDP"), caso.FDP);
+    EXPECT_EQ(Texto("EFPA"), caso.FPA);
+
+    EscolhePagina(caso.Pagina == Normal ? Exponencial : Normal);
+    EscolhePagina(caso.Pagina);
+    EXPECT_EQ(Texto("EX"), caso.XDeVolta);
+    const char* parametros[] = {"EPar1", "EPar2", "EPar3"};
+    for (std::size_t k = 0; k < caso.ParametrosDeVolta.size(); ++k)
+        EXPECT_EQ(Texto(parametros[k]), caso.ParametrosDeVolta[k]) << parametros[k];
+    EXPECT_EQ(Texto("EFDP"), caso.FDPDeVolta);
+    EXPECT_EQ(Texto("EFPA"), caso.FPADeVolta);
+
+    EXPECT_EQ(Mensagem("BBCalcular"), "");
+    EXPECT_EQ(Texto("EFDP"), caso.FDP);
+    EXPECT_EQ(Texto("EFPA"), caso.FPA);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Janela, MemoriaDaPagina,
+    testing::Values(
+        // x of a discrete page is kept as the integer it was read as.
+        Guardado{Geometrica, false, "$A", {"0,25"}, "0,0141", "0,9578", "10", {"0,25"}, "0,0141", "0,9578"},
+        Guardado{Geometrica, false, "$0", {"0,25"}, "0,2500", "0,2500", "0", {"0,25"}, "0,25", "0,25"},
+        Guardado{Geometrica, false, " $10", {"0,25"}, "0,0025", "0,9925", "16", {"0,25"}, "0,0025", "0,9925"},
+        // Parameters beyond the double range that the distribution accepts.
+        Guardado{Normal, false, "0", {"1E400", "1"}, "0,0000", "0,0000", "0", {"1E400", "1"}, "0", "0"},
+        Guardado{Exponencial, false, "1", {"1,8E308"}, "0,0000", "0,0000", "1", {"1,8E308"}, "0", "0"},
+        // A percentage beyond the double range.
+        Guardado{Uniforme, true, "0", {"0", "2,2250738585072014E-308"}, "4,494E309", "0,00", "0",
+                 {"0", "2,2250738585072014E-308"}, "4,494E309", "0"},
+        // More than 15 digits, and values below the double range.
+        Guardado{Exponencial, false, "0,12345678901234567", {"0,12345678901234567"}, "2,9798", "0,6321",
+                 "0,12345678901234567", {"0,12345678901234567"}, "2,9798", "0,6321"},
+        Guardado{Weibull, false, "1", {"1E-4000", "1"}, "0,0000", "0,6321", "1", {"1E-4000", "1"}, "0", "0,6321"},
+        // Texts that 15 digits give come back as they always did.
+        Guardado{Normal, false, "-1", {"-3,5", "1E20"}, "0,0000", "0,5000", "-1", {"-3,5", "1E20"}, "0", "0,5"},
+        Guardado{Exponencial, false, "0,1", {"0,1"}, "3,6788", "0,6321", "0,1", {"0,1"}, "3,6788", "0,6321"}));
+
+// The box is read by its value, whatever digits its locale draws; while its
+// text is not a whole number, as its minimum.
+TEST_F(Janela, PrecisionIsTheValueOfTheBox)
+{
+    auto* precisao = Controle<QSpinBox>("SEPrecisao");
+    precisao->setLocale(QLocale(QLocale::Arabic, QLocale::Egypt));
+    ASSERT_EQ(precisao->text(), QString::fromUtf8("٤"));
+    EXPECT_EQ(Calcula("2", {"2"}), "");
+    EXPECT_EQ(Texto("EFPA"), "0,6321");
+
+    precisao->setFocus();
+    QTest::keyClick(precisao, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(precisao, Qt::Key_Delete);
+    ASSERT_EQ(precisao->text(), "");
+    // The access key clicks Calcular and leaves the focus, and the text, in the box.
+    QSignalSpy calcular(Controle<QPushButton>("BBCalcular"), &QPushButton::clicked);
+    const auto caixas = Caixas([&] {
+        QTest::keyClick(precisao, Qt::Key_C, Qt::AltModifier);
+        EXPECT_TRUE(calcular.count() > 0 || calcular.wait());
+    });
+    EXPECT_EQ(Foco(), precisao);
+    EXPECT_TRUE(caixas.empty());
+    EXPECT_EQ(Texto("EFPA"), "0,6");
 }
