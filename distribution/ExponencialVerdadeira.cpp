@@ -60,6 +60,12 @@ std::optional<Real> TExponencialVerdadeira::CalculaVariancia() const
     return FMedia * FMedia;
 }
 
+// The mean itself, also where its square leaves the range.
+std::optional<Real> TExponencialVerdadeira::CalculaDesvioPadrao() const
+{
+    return FMedia;
+}
+
 std::optional<Real> TExponencialVerdadeira::CalculaModa() const
 {
     return 0.0L;

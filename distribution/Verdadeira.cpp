@@ -150,10 +150,7 @@ std::optional<Real> TVerdadeira::Variancia() const
 
 std::optional<Real> TVerdadeira::DesvioPadrao() const
 {
-    const std::optional<Real> variancia = Variancia();
-    if (!variancia)
-        return std::nullopt;
-    return std::sqrt(*variancia);
+    return Finito(Avalia("o desvio-padrão", [&] { return CalculaDesvioPadrao(); }));
 }
 
 Real TVerdadeira::Mediana() const
@@ -169,4 +166,12 @@ std::optional<Real> TVerdadeira::Moda() const
 Real TVerdadeira::CalculaMediana() const
 {
     return CalculaQuantil(0.5L);
+}
+
+std::optional<Real> TVerdadeira::CalculaDesvioPadrao() const
+{
+    const std::optional<Real> variancia = Finito(CalculaVariancia());
+    if (!variancia)
+        return std::nullopt;
+    return std::sqrt(*variancia);
 }

@@ -67,6 +67,9 @@ protected:
     virtual std::optional<Real> CalculaModa() const = 0;
     // The lower quantile of 1/2 unless a distribution knows it better.
     virtual Real CalculaMediana() const;
+    // The square root of the variance, unless a distribution can give it
+    // where the variance itself leaves the range.
+    virtual std::optional<Real> CalculaDesvioPadrao() const;
 
 private:
     void ValidaPonto(Real x, const char* nome) const;

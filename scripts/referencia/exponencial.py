@@ -22,7 +22,7 @@ def tabela():
         t.linha("intervalo", [mu], mp.exp(-a / mu) - mp.exp(-b / mu), a=a, b=b)
         t.linha("media", [mu], mu)
         t.linha("variancia", [mu], momento(mu * mu))
-        t.linha("desvio_padrao", [mu], mu if momento(mu * mu) else None)
+        t.linha("desvio_padrao", [mu], mu)
         t.linha("mediana", [mu], mu * mp.log(2))
         t.linha("moda", [mu], 0)
     for x in ["-1", "-1e300"]:
