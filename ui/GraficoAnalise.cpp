@@ -1,0 +1,131 @@
+#include "GraficoAnalise.h"
+
+#include "Exceptions.h"
+#include "NumberText.h"
+
+#include <QApplication>
+#include <QAreaSeries>
+#include <QClipboard>
+#include <QLineSeries>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <QValueAxis>
+
+const QColor TGraficoAnalise::CorDaSombra(86, 156, 255);
+
+namespace {
+
+const QColor CorDaArea(228, 232, 238);
+const QColor CorDoContorno(60, 70, 90);
+const QColor CorDaMarca(200, 30, 30);
+
+QList<QPointF> ParaQt(const std::vector<TPonto>& pontos)
+{
+    QList<QPointF> lista;
+    lista.reserve(static_cast<qsizetype>(pontos.size()));
+    for (const TPonto& ponto : pontos)
+        lista.append({ponto.X, ponto.Y});
+    return lista;
+}
+
+// The axes' numbers with the regional separator and no thousands separator.
+QLocale LocalidadeDosEixos()
+{
+    QLocale localidade = DecimalSeparator() == ',' ? QLocale(QLocale::Portuguese, QLocale::Brazil) : QLocale::c();
+    localidade.setNumberOptions(QLocale::OmitGroupSeparator);
+    return localidade;
+}
+
+QValueAxis* NovoEixo(const QString& titulo, const char* nome)
+{
+    auto* eixo = new QValueAxis;
+    eixo->setObjectName(nome);
+    eixo->setTitleText(titulo);
+    eixo->setLabelFormat("%.6g");
+    return eixo;
+}
+
+} // namespace
+
+TGraficoAnalise::TGraficoAnalise(QWidget* parent) : QChartView(parent)
+{
+    auto* grafico = new QChart;
+    grafico->legend()->hide();
+    grafico->setLocalizeNumbers(true);
+    grafico->setLocale(LocalidadeDosEixos());
+    grafico->setMargins({4, 4, 4, 4});
+
+    FCurva = new QLineSeries(grafico);
+    FAreaDaCurva = new QAreaSeries(FCurva);
+    FAreaDaCurva->setObjectName("Curva");
+    FAreaDaCurva->setBrush(CorDaArea);
+    FAreaDaCurva->setPen(QPen(CorDoContorno, 1));
+
+    FSombra = new QLineSeries(grafico);
+    FAreaDaSombra = new QAreaSeries(FSombra);
+    FAreaDaSombra->setObjectName("Sombra");
+    FAreaDaSombra->setBrush(CorDaSombra);
+    FAreaDaSombra->setPen(QPen(CorDaSombra.darker(130), 1));
+
+    FMarca = new QLineSeries;
+    FMarca->setObjectName("MarcaX");
+    FMarca->setPen(QPen(CorDaMarca, 2));
+
+    FEixoX = NovoEixo("x", "EixoX");
+    FEixoY = NovoEixo("f(x)", "EixoY");
+    grafico->addAxis(FEixoX, Qt::AlignBottom);
+    grafico->addAxis(FEixoY, Qt::AlignLeft);
+    for (QAbstractSeries* serie : std::initializer_list<QAbstractSeries*>{FAreaDaCurva, FAreaDaSombra, FMarca}) {
+        grafico->addSeries(serie);
+        serie->attachAxis(FEixoX);
+        serie->attachAxis(FEixoY);
+    }
+    setChart(grafico);
+    setRenderHint(QPainter::Antialiasing, false);
+    setMinimumSize(320, 220);
+}
+
+void TGraficoAnalise::Mostra(const TPontosDoGrafico& pontos, std::optional<double> x)
+{
+    FPontos = pontos;
+    FCurva->replace(ParaQt(pontos.Curva));
+    FSombra->replace(ParaQt(pontos.Sombra));
+    if (x && *x >= pontos.Inicio && *x <= pontos.Fim)
+        FMarca->replace({{*x, 0}, {*x, pontos.Topo}});
+    else
+        FMarca->clear();
+    FEixoX->setRange(pontos.Inicio, pontos.Fim);
+    FEixoY->setRange(0, pontos.Topo);
+}
+
+void TGraficoAnalise::Limpa()
+{
+    Mostra({}, std::nullopt);
+}
+
+void TGraficoAnalise::CopiaImagem()
+{
+    QApplication::clipboard()->setImage(grab().toImage());
+}
+
+void TGraficoAnalise::Salva(const QString& arquivo)
+{
+    bool salvo = false;
+    if (arquivo.endsWith(".svg", Qt::CaseInsensitive)) {
+        QSvgGenerator svg;
+        svg.setFileName(arquivo);
+        svg.setSize(size());
+        svg.setViewBox(rect());
+        svg.setTitle("Quelvoran");
+        QPainter pintor;
+        salvo = pintor.begin(&svg);
+        if (salvo) {
+            render(&pintor);
+            salvo = pintor.end();
+        }
+    } else {
+        salvo = grab().save(arquivo, "PNG");
+    }
+    if (!salvo)
+        throw Exception("Análise: Não foi possível gravar o arquivo " + arquivo.toStdString());
+}
