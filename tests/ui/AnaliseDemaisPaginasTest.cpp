@@ -148,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
 // there; the chart's points are checked on the true values directly.
 TEST(PontosDoGraficoDeGama, DrawsTheNarrowPeakOfAHugeAlfa)
 {
+    ASSERT_NE(Paginas()[Gama].Verdadeira, nullptr);
     const auto gama = CriaVerdadeira(Paginas()[Gama], 1e8L, 1, 0);
     const Real x = gama->Mediana();
     const TPontosDoGrafico grafico = CalculaPontos(*gama, {{-std::numeric_limits<Real>::infinity(), x}}, {x});
