@@ -19,11 +19,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -236,13 +238,20 @@ void TFormAnalise::CriaControles()
     connect(BBSalvarGrafico, &QPushButton::clicked, this, Protegido([this] { SalvarGraficoClick(); }));
 }
 
-// Where the user left it last time; the first time, beside the main window.
+// Where the user left it last time; the first time, beside the main window,
+// moved left as far as needed to stay on the screen.
 void TFormAnalise::PosicionaJanela()
 {
     if (restoreGeometry(Preferencias().value(ChaveDaGeometria).toByteArray()))
         return;
-    resize(880, 560);
-    move(FPrincipal.frameGeometry().topRight() + QPoint(12, 0));
+    const QRect tela = FPrincipal.screen()->availableGeometry();
+    // This window's frame will be as thick as the main window's.
+    const QSize moldura = FPrincipal.frameGeometry().size() - FPrincipal.size();
+    resize(std::min(880, tela.width() - moldura.width()), std::min(560, tela.height() - moldura.height()));
+    QPoint lugar = FPrincipal.frameGeometry().topRight() + QPoint(12, 0);
+    lugar.setX(std::max(tela.left(), std::min(lugar.x(), tela.right() + 1 - width() - moldura.width())));
+    lugar.setY(std::max(tela.top(), std::min(lugar.y(), tela.bottom() + 1 - height() - moldura.height())));
+    move(lugar);
 }
 
 void TFormAnalise::GuardaGeometria() const

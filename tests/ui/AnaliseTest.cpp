@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QLineSeries>
@@ -26,7 +27,10 @@ TEST_F(JanelaDeAnalise, OpensWithF2AsOneNonModalWindowBesideTheMainOne)
     EXPECT_TRUE(analise->isVisible());
     EXPECT_FALSE(analise->isModal());
     EXPECT_EQ(analise->windowTitle(), "Quelvoran — Análise");
-    EXPECT_GE(analise->x(), FJanela->frameGeometry().right());
+    const QRect tela = FJanela->screen()->availableGeometry();
+    EXPECT_TRUE(tela.contains(analise->frameGeometry()));
+    if (tela.right() > FJanela->frameGeometry().right() + analise->width())
+        EXPECT_GT(analise->x(), FJanela->frameGeometry().right());
     AbreAnalise();
     EXPECT_EQ(FJanela->findChildren<TFormAnalise*>().size(), 1);
     EXPECT_EQ(Rotulo("LCabecalho"), "Exponencial (média = 2), x = 2");
