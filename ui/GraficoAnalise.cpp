@@ -11,6 +11,9 @@
 #include <QSvgGenerator>
 #include <QValueAxis>
 
+#include <algorithm>
+#include <cmath>
+
 const QColor TGraficoAnalise::CorDaSombra(86, 156, 255);
 
 namespace {
@@ -41,8 +44,34 @@ QValueAxis* NovoEixo(const QString& titulo, const char* nome)
     auto* eixo = new QValueAxis;
     eixo->setObjectName(nome);
     eixo->setTitleText(titulo);
-    eixo->setLabelFormat("%.6g");
     return eixo;
+}
+
+// The range widened to round ends, with a tick at every round step (1, 2 or
+// 5 times a power of ten, about six of them), each labelled with just the
+// digits that tell the ticks apart.
+void AjustaEixo(QValueAxis* eixo, double inicio, double fim)
+{
+    const double bruto = (fim - inicio) / 6;
+    if (!(bruto > 0) || !std::isfinite(bruto)) {
+        eixo->setRange(inicio, fim);
+        return;
+    }
+    const double escala = std::pow(10.0, std::floor(std::log10(bruto)));
+    const double fator = bruto / escala;
+    const double passo = (fator < 1.5 ? 1 : fator < 3 ? 2 : fator < 7 ? 5 : 10) * escala;
+    const double primeiro = std::floor(inicio / passo) * passo;
+    const double ultimo = std::ceil(fim / passo) * passo;
+    const int marcas = static_cast<int>(std::lround((ultimo - primeiro) / passo)) + 1;
+    if (marcas < 2 || marcas > 20 || !std::isfinite(ultimo - primeiro)) {
+        eixo->setRange(inicio, fim);
+        return;
+    }
+    eixo->setRange(primeiro, ultimo);
+    eixo->setTickCount(marcas);
+    const double maior = std::max(std::fabs(primeiro), std::fabs(ultimo));
+    const int algarismos = std::clamp(static_cast<int>(std::ceil(std::log10(maior / passo))) + 1, 1, 15);
+    eixo->setLabelFormat(QString("%.%1g").arg(algarismos));
 }
 
 } // namespace
@@ -94,8 +123,8 @@ void TGraficoAnalise::Mostra(const TPontosDoGrafico& pontos, std::optional<doubl
         FMarca->replace({{*x, 0}, {*x, pontos.Topo}});
     else
         FMarca->clear();
-    FEixoX->setRange(pontos.Inicio, pontos.Fim);
-    FEixoY->setRange(0, pontos.Topo);
+    AjustaEixo(FEixoX, pontos.Inicio, pontos.Fim);
+    AjustaEixo(FEixoY, 0, pontos.Topo);
 }
 
 void TGraficoAnalise::Limpa()

@@ -112,9 +112,13 @@ TPontosDoGrafico Continuo(const TVerdadeira& verdadeira, const std::vector<TFaix
         s -= folga;
         e += folga;
     }
+    // A margin on each side, but not past an end of the support the range
+    // starts or ends inside: nothing would be drawn there.
     const double margem = (e - s) * 0.02;
-    s -= margem;
-    e += margem;
+    const double minimo = ParaEixo(verdadeira.Minimo());
+    const double maximo = ParaEixo(verdadeira.Maximo());
+    s = s >= minimo ? std::max(s - margem, minimo) : s - margem;
+    e = e <= maximo ? std::min(e + margem, maximo) : e + margem;
 
     TPontosDoGrafico grafico;
     grafico.Inicio = s;

@@ -29,8 +29,9 @@ TEST_F(JanelaDeAnalise, OpensWithF2AsOneNonModalWindowBesideTheMainOne)
     EXPECT_EQ(analise->windowTitle(), "Quelvoran — Análise");
     const QRect tela = FJanela->screen()->availableGeometry();
     EXPECT_TRUE(tela.contains(analise->frameGeometry()));
-    if (tela.right() > FJanela->frameGeometry().right() + analise->width())
+    if (tela.right() > FJanela->frameGeometry().right() + analise->width()) {
         EXPECT_GT(analise->x(), FJanela->frameGeometry().right());
+    }
     AbreAnalise();
     EXPECT_EQ(FJanela->findChildren<TFormAnalise*>().size(), 1);
     EXPECT_EQ(Rotulo("LCabecalho"), "Exponencial (média = 2), x = 2");
@@ -117,11 +118,12 @@ TEST_P(ProbabilidadeExponencial, ComputesAndShadesEachKind)
     }
     const auto [menor, maior] = std::minmax_element(grafico.Sombra.begin(), grafico.Sombra.end(),
                                                     [](const TPonto& p, const TPonto& q) { return p.X < q.X; });
-    if (caso.Tipo == TTipoProbabilidade::AteA || caso.Tipo == TTipoProbabilidade::AntesDeA)
-        EXPECT_EQ(maior->X, a);
-    if (caso.Tipo == TTipoProbabilidade::DesdeA || caso.Tipo == TTipoProbabilidade::AlemDeA || doisLados)
-        EXPECT_EQ(caso.Tipo == TTipoProbabilidade::ForaDeAeB ? maior->X : menor->X,
-                  caso.Tipo == TTipoProbabilidade::ForaDeAeB ? grafico.Fim : a);
+    const bool aEsquerda = caso.Tipo == TTipoProbabilidade::AteA || caso.Tipo == TTipoProbabilidade::AntesDeA ||
+                           caso.Tipo == TTipoProbabilidade::ForaDeAeB;
+    const bool aDireita = caso.Tipo == TTipoProbabilidade::DesdeA || caso.Tipo == TTipoProbabilidade::AlemDeA ||
+                          caso.Tipo == TTipoProbabilidade::ForaDeAeB;
+    EXPECT_EQ(menor->X, aEsquerda ? grafico.Inicio : a);
+    EXPECT_EQ(maior->X, aDireita ? grafico.Fim : doisLados ? b : a);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -310,11 +312,13 @@ TEST_F(JanelaDeAnalise, EveryFieldIsNamedForScreenReaders)
     EXPECT_EQ(Campo("EFPA")->accessibleDescription(), "F(x): Distribuição, 0,6321");
     EXPECT_EQ(Campo("EPar1")->accessibleDescription(), "Média, 2");
     EXPECT_EQ(Campo("EProbabilidade")->accessibleDescription(), "Probabilidade, 0,6321205588");
-    for (QWidget* janela : {static_cast<QWidget*>(FJanela.get()), static_cast<QWidget*>(analise)})
-        for (const QWidget* controle : janela->findChildren<QWidget*>())
-            if (qobject_cast<const QLineEdit*>(controle) && controle->isVisible() &&
-                !qobject_cast<const QSpinBox*>(controle->parent()))
-                EXPECT_FALSE(controle->accessibleName().isEmpty()) << controle->objectName().toStdString();
+    for (QWidget* janela : {static_cast<QWidget*>(FJanela.get()), static_cast<QWidget*>(analise)}) {
+        for (const QLineEdit* campo : janela->findChildren<QLineEdit*>()) {
+            if (campo->isVisible() && !qobject_cast<const QSpinBox*>(campo->parent())) {
+                EXPECT_FALSE(campo->accessibleName().isEmpty()) << campo->objectName().toStdString();
+            }
+        }
+    }
     EXPECT_EQ(Controle("SEAlgarismos")->accessibleName(), "Algarismos significativos");
     EXPECT_TRUE(Controle("CHGrafico")->accessibleDescription().contains("P(X ≤ 2) = 0,6321205588"));
 }
@@ -335,21 +339,26 @@ TEST_F(JanelaDeAnalise, ChartCoversAllButAFewHundredthsOfAPercent)
 {
     AnalisaPagina(Exponencial, "2", {"2"});
     const TPontosDoGrafico& grafico = Grafico();
-    // The support starts at 0 with a vertical edge; the top quantile of 5e-5 is 2 ln(2e4).
-    EXPECT_LT(grafico.Inicio, 0);
+    // The range starts where the support does; the top quantile of 5e-5 is 2 ln(2e4).
+    EXPECT_EQ(grafico.Inicio, 0);
     EXPECT_GT(grafico.Fim, 19.8);
     EXPECT_LT(grafico.Fim, 21);
     EXPECT_GE(grafico.Curva.size(), 800U);
-    const auto borda = std::find_if(grafico.Curva.begin(), grafico.Curva.end(), [](const TPonto& p) { return p.X == 0; });
-    ASSERT_NE(borda, grafico.Curva.end());
-    EXPECT_EQ(borda->Y, 0);
-    EXPECT_EQ(std::next(borda)->Y, 0.5);
+    EXPECT_EQ(grafico.Curva.front().X, 0);
+    EXPECT_EQ(grafico.Curva.front().Y, 0.5);
     EXPECT_NEAR(grafico.Topo, 0.5 * 1.05, 1e-12);
     EXPECT_EQ(Rotulo("LNota"), "");
 
-    // x far out widens the range to show it.
+    // Marks far out widen the range to show them; below the support the
+    // density is drawn as 0 up to a vertical edge.
     EXPECT_EQ(Calcula("100", {"2"}), "");
     EXPECT_GE(Grafico().Fim, 100);
+    Digita("EA", "-3");
+    EXPECT_LT(Grafico().Inicio, -3);
+    const auto borda = std::find_if(Grafico().Curva.begin(), Grafico().Curva.end(), [](const TPonto& p) { return p.X == 0; });
+    ASSERT_NE(borda, Grafico().Curva.end());
+    EXPECT_EQ(borda->Y, 0);
+    EXPECT_EQ(std::next(borda)->Y, 0.5);
 }
 
 TEST_F(JanelaDeAnalise, ChartSeriesCarryThePointsAndTheMark)

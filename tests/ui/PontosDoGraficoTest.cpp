@@ -84,11 +84,11 @@ TEST(PontosDoGrafico, LeavesOutAnInfiniteDensityAndSaysSo)
     for (const TPonto& ponto : grafico.Curva)
         EXPECT_TRUE(std::isfinite(ponto.Y) && ponto.Y >= 0) << ponto.X;
     EXPECT_TRUE(std::isfinite(grafico.Topo));
-    // The support's upper end is a vertical edge down to the axis.
-    const auto borda = std::find_if(grafico.Curva.begin(), grafico.Curva.end(), [](TPonto p) { return p.X == 1; });
-    ASSERT_NE(borda, grafico.Curva.end());
-    EXPECT_EQ(borda->Y, 0.5);
-    EXPECT_EQ(std::next(borda)->Y, 0);
+    // The range ends where the support does.
+    EXPECT_EQ(grafico.Inicio, 0);
+    EXPECT_EQ(grafico.Fim, 1);
+    EXPECT_EQ(grafico.Curva.back().X, 1);
+    EXPECT_EQ(grafico.Curva.back().Y, 0.5);
     EXPECT_EQ(MaiorX(grafico.Sombra), 0.25);
     EXPECT_EQ(grafico.Sombra.back().Y, 0);
 }
