@@ -60,15 +60,6 @@ CampoResultado* NovoResultado(QWidget* pai, const char* nome, const QString& ace
     return campo;
 }
 
-// A full stop after the message, as the message boxes add it.
-QString Frase(const std::string& mensagem)
-{
-    QString texto = QString::fromStdString(mensagem);
-    if (!texto.isEmpty() && texto.back() > QChar('.'))
-        texto += '.';
-    return texto;
-}
-
 Real LeValor(const QLineEdit* campo, const char* nome)
 {
     try {
@@ -98,7 +89,11 @@ TFormAnalise::TFormAnalise(TFormPrincipal& principal) : QWidget(&principal, Qt::
     setWindowTitle("Quelvoran — Análise");
     CriaControles();
     PosicionaJanela();
-    connect(&principal, &TFormPrincipal::PaginaAtualizada, this, Protegido([this] { Atualiza(); }));
+    // A closed window catches up when it is opened again.
+    connect(&principal, &TFormPrincipal::PaginaAtualizada, this, Protegido([this] {
+                if (isVisible())
+                    Atualiza();
+            }));
 }
 
 TFormAnalise::~TFormAnalise()
@@ -419,10 +414,10 @@ void TFormAnalise::DesenhaGrafico()
     try {
         const TPontosDoGrafico pontos = CalculaPontos(*FVerdadeira, faixas, marcas);
         CHGrafico->Mostra(pontos, FX ? std::optional<double>(static_cast<double>(*FX)) : std::nullopt);
-        LNota->setText(Frase(pontos.Nota));
+        LNota->setText(ComPontoFinal(pontos.Nota));
     } catch (const std::exception& e) {
         CHGrafico->Limpa();
-        LNota->setText(Frase(e.what()));
+        LNota->setText(ComPontoFinal(e.what()));
     }
     CHGrafico->setAccessibleDescription(LCabecalho->text() +
                                         (sombreado.isEmpty() ? QString() : "; área sombreada: " + sombreado));
@@ -433,10 +428,10 @@ void TFormAnalise::MostraMensagens()
     QStringList mensagens;
     for (const std::string* falha : {&FFalhaDaPagina, &FFalhaDaProbabilidade, &FFalhaDoQuantil})
         if (!falha->empty())
-            mensagens.append(Frase(*falha));
+            mensagens.append(ComPontoFinal(*falha));
     for (const TMomento& momento : FMomentos)
         if (!momento.Falha.empty())
-            mensagens.append(Frase(momento.Falha));
+            mensagens.append(ComPontoFinal(momento.Falha));
     LMensagem->setText(mensagens.join('\n'));
 }
 

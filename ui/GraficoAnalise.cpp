@@ -48,8 +48,9 @@ QValueAxis* NovoEixo(const QString& titulo, const char* nome)
 }
 
 // The range widened to round ends, with a tick at every round step (1, 2 or
-// 5 times a power of ten, about six of them), each labelled with just the
-// digits that tell the ticks apart.
+// 5 times a power of ten, about six of them), labelled in plain notation
+// with the step's decimals, or in scientific notation with the digits that
+// tell the ticks apart when plain would be too long.
 void AjustaEixo(QValueAxis* eixo, double inicio, double fim)
 {
     const double bruto = (fim - inicio) / 6;
@@ -70,8 +71,13 @@ void AjustaEixo(QValueAxis* eixo, double inicio, double fim)
     eixo->setRange(primeiro, ultimo);
     eixo->setTickCount(marcas);
     const double maior = std::max(std::fabs(primeiro), std::fabs(ultimo));
-    const int algarismos = std::clamp(static_cast<int>(std::ceil(std::log10(maior / passo))) + 1, 1, 15);
-    eixo->setLabelFormat(QString("%.%1g").arg(algarismos));
+    const int decimais = std::max(0, -static_cast<int>(std::floor(std::log10(passo))));
+    if (maior < 1e12 && decimais <= 8) {
+        eixo->setLabelFormat(QString("%.%1f").arg(decimais));
+    } else {
+        const int algarismos = std::clamp(static_cast<int>(std::ceil(std::log10(maior / passo))) + 1, 1, 15);
+        eixo->setLabelFormat(QString("%.%1g").arg(algarismos));
+    }
 }
 
 } // namespace
