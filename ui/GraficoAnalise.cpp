@@ -92,22 +92,22 @@ TGraficoAnalise::TGraficoAnalise(QWidget* parent) : QChartView(parent)
 
     FCurva = new QLineSeries(grafico);
     FAreaDaCurva = new QAreaSeries(FCurva);
-    FAreaDaCurva->setObjectName("Curva");
+    FAreaDaCurva->setObjectName("FAreaDaCurva");
     FAreaDaCurva->setBrush(CorDaArea);
     FAreaDaCurva->setPen(QPen(CorDoContorno, 1));
 
     FSombra = new QLineSeries(grafico);
     FAreaDaSombra = new QAreaSeries(FSombra);
-    FAreaDaSombra->setObjectName("Sombra");
+    FAreaDaSombra->setObjectName("FAreaDaSombra");
     FAreaDaSombra->setBrush(CorDaSombra);
     FAreaDaSombra->setPen(QPen(CorDaSombra.darker(130), 1));
 
     FMarca = new QLineSeries;
-    FMarca->setObjectName("MarcaX");
+    FMarca->setObjectName("FMarca");
     FMarca->setPen(QPen(CorDaMarca, 2));
 
-    FEixoX = NovoEixo("x", "EixoX");
-    FEixoY = NovoEixo("f(x)", "EixoY");
+    FEixoX = NovoEixo("x", "FEixoX");
+    FEixoY = NovoEixo("f(x)", "FEixoY");
     grafico->addAxis(FEixoX, Qt::AlignBottom);
     grafico->addAxis(FEixoY, Qt::AlignLeft);
     for (QAbstractSeries* serie : std::initializer_list<QAbstractSeries*>{FAreaDaCurva, FAreaDaSombra, FMarca}) {

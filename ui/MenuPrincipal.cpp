@@ -10,35 +10,35 @@
 
 void InstalaMenu(TFormPrincipal& janela)
 {
-    auto* cliente = new QWidget(&janela);
-    cliente->setObjectName("Cliente");
+    auto* Cliente = new QWidget(&janela);
+    Cliente->setObjectName("Cliente");
     const QSize tamanho = janela.size();
     for (QWidget* controle : janela.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (controle != cliente)
-            controle->setParent(cliente);
+        if (controle != Cliente)
+            controle->setParent(Cliente);
 
-    auto* menu = new QMenuBar(&janela);
-    menu->setObjectName("Menu");
-    QMenu* ferramentas = menu->addMenu("&Ferramentas");
-    ferramentas->setObjectName("MenuFerramentas");
-    QAction* analise = ferramentas->addAction("&Análise…");
-    analise->setObjectName("AcaoAnalise");
-    analise->setShortcut(Qt::Key_F2);
-    QObject::connect(analise, &QAction::triggered, &janela, Protegido([&janela] { AbreAnalise(janela); }));
-    QAction* copia = ferramentas->addAction("Copiar &resultado");
-    copia->setObjectName("AcaoCopiar");
-    copia->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    QObject::connect(copia, &QAction::triggered, &janela, [&janela] { CopiaLinha(janela.TextosDoResultado()); });
-    QMenu* ajuda = menu->addMenu("&Ajuda");
-    ajuda->setObjectName("MenuAjuda");
-    QAction* sobre = ajuda->addAction("Sobre o &Quelvoran…");
-    sobre->setObjectName("AcaoSobre");
-    QObject::connect(sobre, &QAction::triggered, &janela, [&janela] { MostraSobre(&janela); });
+    auto* Menu = new QMenuBar(&janela);
+    Menu->setObjectName("Menu");
+    QMenu* MenuFerramentas = Menu->addMenu("&Ferramentas");
+    MenuFerramentas->setObjectName("MenuFerramentas");
+    QAction* AcaoAnalise = MenuFerramentas->addAction("&Análise…");
+    AcaoAnalise->setObjectName("AcaoAnalise");
+    AcaoAnalise->setShortcut(Qt::Key_F2);
+    QObject::connect(AcaoAnalise, &QAction::triggered, &janela, Protegido([&janela] { AbreAnalise(janela); }));
+    QAction* AcaoCopiar = MenuFerramentas->addAction("Copiar &resultado");
+    AcaoCopiar->setObjectName("AcaoCopiar");
+    AcaoCopiar->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QObject::connect(AcaoCopiar, &QAction::triggered, &janela, [&janela] { CopiaLinha(janela.TextosDoResultado()); });
+    QMenu* MenuAjuda = Menu->addMenu("&Ajuda");
+    MenuAjuda->setObjectName("MenuAjuda");
+    QAction* AcaoSobre = MenuAjuda->addAction("Sobre o &Quelvoran…");
+    AcaoSobre->setObjectName("AcaoSobre");
+    QObject::connect(AcaoSobre, &QAction::triggered, &janela, [&janela] { MostraSobre(&janela); });
     // The shortcuts work while the menus are closed.
-    janela.addActions({analise, copia});
+    janela.addActions({AcaoAnalise, AcaoCopiar});
 
-    const int altura = menu->sizeHint().height();
-    menu->setGeometry(0, 0, tamanho.width(), altura);
-    cliente->setGeometry(0, altura, tamanho.width(), tamanho.height());
+    const int altura = Menu->sizeHint().height();
+    Menu->setGeometry(0, 0, tamanho.width(), altura);
+    Cliente->setGeometry(0, altura, tamanho.width(), tamanho.height());
     janela.setFixedSize(tamanho.width(), tamanho.height() + altura);
 }

@@ -11,6 +11,5 @@ void MostraSobre(QWidget* janela)
                       "<p>Licença: GPL-3.0-or-later.</p>"
                       "<p>Bibliotecas: Qt 6 (Widgets, Charts, SVG) e Boost.Math.</p>",
                       QMessageBox::Ok, janela);
-    caixa.setObjectName("Sobre");
     caixa.exec();
 }

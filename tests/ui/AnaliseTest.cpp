@@ -371,8 +371,8 @@ TEST_F(JanelaDeAnalise, ChartSeriesCarryThePointsAndTheMark)
                 return s;
         return static_cast<QAbstractSeries*>(nullptr);
     };
-    auto* sombra = qobject_cast<QAreaSeries*>(serie("Sombra"));
-    auto* marca = qobject_cast<QXYSeries*>(serie("MarcaX"));
+    auto* sombra = qobject_cast<QAreaSeries*>(serie("FAreaDaSombra"));
+    auto* marca = qobject_cast<QXYSeries*>(serie("FMarca"));
     ASSERT_NE(sombra, nullptr);
     ASSERT_NE(marca, nullptr);
     EXPECT_EQ(sombra->upperSeries()->count(), static_cast<qsizetype>(Grafico().Sombra.size()));
