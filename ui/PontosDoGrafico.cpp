@@ -199,7 +199,9 @@ TPontosDoGrafico Discreto(const TVerdadeira& verdadeira, const std::vector<TFaix
     TPontosDoGrafico grafico;
     const Real valores = fim - inicio + 1;
     if (valores <= MaximoDeBarras) {
-        for (Real k = inicio; k <= fim; ++k) {
+        // Counted with an integer: far out, k + 1 may round back to k.
+        for (int i = 0; i < static_cast<int>(valores); ++i) {
+            const Real k = inicio + i;
             const double massa = massas.Massa(k);
             if (massa > 0) {
                 Barra(grafico.Curva, k, massa);

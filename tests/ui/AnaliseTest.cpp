@@ -406,7 +406,7 @@ TEST_F(JanelaDeAnalise, ShadingIsPaintedLeftOfXOnly)
     EXPECT_EQ(aDireita, 0);
 }
 
-TEST_F(JanelaDeAnalise, SavesTheChartAsPngAndSvg)
+TEST_F(JanelaDeAnalise, CopiesAndSavesTheChartAsPngAndSvg)
 {
     AnalisaPagina(Exponencial, "2", {"2"});
     auto* vista = Controle<TGraficoAnalise>("CHGrafico");
@@ -418,4 +418,7 @@ TEST_F(JanelaDeAnalise, SavesTheChartAsPngAndSvg)
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     EXPECT_TRUE(svg.readAll().contains("<svg"));
     EXPECT_THROW(vista->Salva(pasta.filePath("nao/existe.png")), Exception);
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(Controle<QPushButton>("BBCopiarGrafico"), Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->image().size(), vista->size());
 }
