@@ -15,8 +15,10 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libboost-math-dev
-                libgtest-dev libbenchmark-dev fonts-dejavu-core)
+# Debian's Qt Charts CMake package needs Qt's OpenGL one, which qt6-charts-dev
+# does not pull in; the program itself draws without OpenGL.
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-charts-dev libqt6opengl6-dev
+                qt6-svg-dev libboost-math-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
 
 # Configures once and builds what changed.
 build_project() {

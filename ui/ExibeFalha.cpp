@@ -3,11 +3,17 @@
 #include <QApplication>
 #include <QMessageBox>
 
-void ExibeFalha(const std::string& mensagem)
+QString ComPontoFinal(const std::string& mensagem)
 {
     QString texto = QString::fromStdString(mensagem);
     if (!texto.isEmpty() && texto.back() > QChar('.'))
         texto += '.';
-    QMessageBox caixa(QMessageBox::Critical, QString(), texto, QMessageBox::Ok, QApplication::activeWindow());
+    return texto;
+}
+
+void ExibeFalha(const std::string& mensagem)
+{
+    QMessageBox caixa(QMessageBox::Critical, QString(), ComPontoFinal(mensagem), QMessageBox::Ok,
+                      QApplication::activeWindow());
     caixa.exec();
 }

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QString>
+
 #include <exception>
 #include <string>
 #include <utility>
 
+// The message as the user reads it: with a full stop when it does not
+// already end in one (or in a character below it).
+QString ComPontoFinal(const std::string& mensagem);
+
 // Shows a failure that left a handler: a modal box with the critical icon,
-// one OK button and no title of its own. The message gets a full stop when
-// it does not already end in one (or in a character below it).
+// one OK button and no title of its own, the message with its full stop.
 void ExibeFalha(const std::string& mensagem);
 
 // Wraps a handler so that no exception travels through the toolkit's frames:

@@ -1,10 +1,12 @@
 #include "Principal.h"
 
+#include "AcessoPrincipal.h"
 #include "CampoResultado.h"
 #include "Checked.h"
 #include "Exceptions.h"
 #include "ExibeFalha.h"
 #include "Fabrica.h"
+#include "MenuPrincipal.h"
 #include "NumberText.h"
 #include "PageControl.h"
 
@@ -112,7 +114,9 @@ TFormPrincipal::TFormPrincipal()
 {
     FormPrincipal = this;
     CriaControles();
+    InstalaMenu(*this);
     FormCreate();
+    DescreveCampos(*this);
 }
 
 TFormPrincipal::~TFormPrincipal()
@@ -188,8 +192,14 @@ void TFormPrincipal::CriaControles()
     for (std::size_t i = 1; i < std::size(ordem); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
 
-    connect(PCDistro, &PageControl::currentChanged, this, Protegido([this] { PCDistroChange(); }));
-    connect(BBCalcular, &QPushButton::clicked, this, Protegido([this] { BBCalcularClick(); }));
+    connect(PCDistro, &PageControl::currentChanged, this, Protegido([this] {
+                PCDistroChange();
+                emit PaginaAtualizada();
+            }));
+    connect(BBCalcular, &QPushButton::clicked, this, Protegido([this] {
+                BBCalcularClick();
+                emit PaginaAtualizada();
+            }));
     connect(BBLimpar, &QPushButton::clicked, this, Protegido([this] { BBLimparClick(); }));
     connect(BBSair, &QPushButton::clicked, this, Protegido([this] { BBSairClick(); }));
 }
@@ -336,4 +346,30 @@ void TFormPrincipal::CriaDistribuicao()
 int TFormPrincipal::ValorPrecisao() const
 {
     return SEPrecisao->hasAcceptableInput() ? SEPrecisao->value() : SEPrecisao->minimum();
+}
+
+const TPagina& TFormPrincipal::PaginaAtiva() const
+{
+    return Paginas()[static_cast<std::size_t>(PCDistro->currentIndex())];
+}
+
+std::array<Real, 6> TFormPrincipal::MemoriaAtiva() const
+{
+    return FMemoria[static_cast<std::size_t>(PCDistro->currentIndex())];
+}
+
+void TFormPrincipal::UsaEmX(const QString& texto)
+{
+    EX->setText(texto);
+}
+
+QStringList TFormPrincipal::TextosDoResultado() const
+{
+    QStringList textos{QString::fromUtf8(PaginaAtiva().Legenda)};
+    for (const QLineEdit* campo : {EPar1, EPar2, EPar3})
+        if (!campo->isHidden())
+            textos.append(campo->text());
+    for (const QLineEdit* campo : std::initializer_list<const QLineEdit*>{EX, EFDP, EFPA})
+        textos.append(campo->text());
+    return textos;
 }

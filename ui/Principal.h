@@ -3,6 +3,7 @@
 #include "Distribuicao.h"
 #include "Real.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -16,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+struct TPagina;
 
 // The main window: one tab per distribution, one shared set of fields, and a
 // memory row per page with the six field values of its last calculation or
@@ -26,6 +28,19 @@ class TFormPrincipal : public QWidget {
 public:
     TFormPrincipal();
     ~TFormPrincipal() override;
+
+    const TPagina& PaginaAtiva() const;
+    // The active page's memory row: EPar1, EPar2, EPar3, EX, EFDP, EFPA.
+    std::array<Real, 6> MemoriaAtiva() const;
+    // Puts a value into X, as if typed there.
+    void UsaEmX(const QString& texto);
+    // What the fields show, for copying: the page, its visible parameters,
+    // x, f(x) and F(x).
+    QStringList TextosDoResultado() const;
+
+signals:
+    // After every successful Calcular and every page change.
+    void PaginaAtualizada();
 
 private:
     friend struct InspecaoDaJanela; // the tests read the private state

@@ -7,7 +7,11 @@
 
 TEST_F(Janela, IsAFixedWindowWithMinimiseButNoMaximise)
 {
-    EXPECT_EQ(FJanela->size(), QSize(418, 272));
+    // The menu bar stands above the client area, which keeps its size.
+    const int menu = Controle("Menu")->height();
+    EXPECT_GT(menu, 0);
+    EXPECT_EQ(Controle("Cliente")->geometry(), QRect(0, menu, 418, 272));
+    EXPECT_EQ(FJanela->size(), QSize(418, 272 + menu));
     EXPECT_EQ(FJanela->minimumSize(), FJanela->maximumSize());
     EXPECT_TRUE(FJanela->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(FJanela->windowFlags() & Qt::WindowMaximizeButtonHint);

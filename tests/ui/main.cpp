@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@ int main(int argc, char* argv[])
     qunsetenv("LC_NUMERIC");
     qputenv("LANG", "pt_BR.UTF-8");
     QApplication application(argc, argv);
+    // The windows' remembered places go to a test folder, not the user's settings.
+    QStandardPaths::setTestModeEnabled(true);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

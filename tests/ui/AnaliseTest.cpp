@@ -1,0 +1,424 @@
+// The analysis window on the Exponencial page, whose true values every
+// build has: following the main window, probabilities, quantiles, moments,
+// copying, bad input, the chart by its data and by its pixels.
+
+#include "JanelaDeAnalise.h"
+
+#include "Exceptions.h"
+#include "NumberText.h"
+
+#include <QApplication>
+#include <QAreaSeries>
+#include <QClipboard>
+#include <QDir>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QLineSeries>
+
+#include <algorithm>
+
+TEST_F(JanelaDeAnalise, OpensWithF2AsOneNonModalWindowBesideTheMainOne)
+{
+    TFormAnalise* analise = AnalisaPagina(Exponencial, "2", {"2"});
+    ASSERT_NE(analise, nullptr);
+    EXPECT_TRUE(analise->isVisible());
+    EXPECT_FALSE(analise->isModal());
+    EXPECT_EQ(analise->windowTitle(), "Quelvoran — Análise");
+    const QRect tela = FJanela->screen()->availableGeometry();
+    EXPECT_TRUE(tela.contains(analise->frameGeometry()));
+    if (tela.right() > FJanela->frameGeometry().right() + analise->width()) {
+        EXPECT_GT(analise->x(), FJanela->frameGeometry().right());
+    }
+    AbreAnalise();
+    EXPECT_EQ(FJanela->findChildren<TFormAnalise*>().size(), 1);
+    EXPECT_EQ(Rotulo("LCabecalho"), "Exponencial (média = 2), x = 2");
+}
+
+TEST_F(JanelaDeAnalise, FollowsEverySuccessfulCalcularAndPageChange)
+{
+    AbreAnalise();
+    EXPECT_EQ(Rotulo("LCabecalho"), "Exponencial (média = 0), x = 0");
+    EXPECT_EQ(Rotulo("LMensagem"), "Exponencial: Parâmetro média deve ser maior que zero.");
+    EXPECT_EQ(Texto("EProbabilidade"), "—");
+    EXPECT_EQ(Texto("EMedia"), "—");
+    EXPECT_TRUE(Grafico().Curva.empty());
+
+    EXPECT_EQ(Calcula("2", {"2"}), "");
+    EXPECT_EQ(Rotulo("LCabecalho"), "Exponencial (média = 2), x = 2");
+    EXPECT_EQ(Rotulo("LMensagem"), "");
+    EXPECT_EQ(Texto("EA"), "2");
+    EXPECT_EQ(Texto("EProbabilidade"), "0,6321205588");
+
+    // A refused calculation leaves the window on the last one.
+    EXPECT_EQ(Calcula("x", {"3"}), "O valor de X é inválido.");
+    EXPECT_EQ(Rotulo("LCabecalho"), "Exponencial (média = 2), x = 2");
+
+    EscolhePagina(Normal);
+    EXPECT_EQ(Rotulo("LCabecalho"), "Normal (média = 0; desvio padrão = 0), x = 0");
+    EscolhePagina(Exponencial);
+    EXPECT_EQ(Rotulo("LCabecalho"), "Exponencial (média = 2), x = 2");
+    EXPECT_EQ(Texto("EProbabilidade"), "0,6321205588");
+}
+
+struct CasoDeProbabilidade {
+    TTipoProbabilidade Tipo;
+    const char* A;
+    const char* B;
+    const char* Valor;
+    const char* Descricao;
+};
+
+void PrintTo(const CasoDeProbabilidade& caso, std::ostream* saida)
+{
+    *saida << caso.Descricao;
+}
+
+class ProbabilidadeExponencial : public JanelaDeAnalise, public testing::WithParamInterface<CasoDeProbabilidade> {};
+
+// Média 2: P(X <= t) = 1 - exp(-t/2). The shading covers the region and
+// nothing else.
+TEST_P(ProbabilidadeExponencial, ComputesAndShadesEachKind)
+{
+    const CasoDeProbabilidade caso = GetParam();
+    AnalisaPagina(Exponencial, "2", {"2"});
+    EscolheTipo(caso.Tipo);
+    Digita("EA", caso.A);
+    Digita("EB", caso.B);
+    EXPECT_EQ(Texto("EProbabilidade"), caso.Valor);
+    EXPECT_EQ(Rotulo("LMensagem"), "");
+    const auto texto = QApplication::clipboard();
+    QTest::mouseClick(Controle<QPushButton>("BBCopiar"), Qt::LeftButton);
+    EXPECT_TRUE(texto->text().contains(QString(caso.Descricao) + "\t" + caso.Valor)) << texto->text().toStdString();
+
+    const TPontosDoGrafico& grafico = Grafico();
+    ASSERT_FALSE(grafico.Sombra.empty());
+    const double a = TextToReal(caso.A);
+    const double b = TextToReal(caso.B);
+    const bool doisLados = caso.Tipo == TTipoProbabilidade::EntreAeB || caso.Tipo == TTipoProbabilidade::ForaDeAeB;
+    for (const TPonto& ponto : grafico.Sombra) {
+        switch (caso.Tipo) {
+        case TTipoProbabilidade::AteA:
+        case TTipoProbabilidade::AntesDeA:
+            EXPECT_LE(ponto.X, a);
+            break;
+        case TTipoProbabilidade::DesdeA:
+        case TTipoProbabilidade::AlemDeA:
+            EXPECT_GE(ponto.X, a);
+            break;
+        case TTipoProbabilidade::EntreAeB:
+            EXPECT_TRUE(ponto.X >= a && ponto.X <= b) << ponto.X;
+            break;
+        case TTipoProbabilidade::ForaDeAeB:
+            EXPECT_TRUE(ponto.X <= a || ponto.X >= b) << ponto.X;
+            break;
+        }
+    }
+    const auto [menor, maior] = std::minmax_element(grafico.Sombra.begin(), grafico.Sombra.end(),
+                                                    [](const TPonto& p, const TPonto& q) { return p.X < q.X; });
+    const bool aEsquerda = caso.Tipo == TTipoProbabilidade::AteA || caso.Tipo == TTipoProbabilidade::AntesDeA ||
+                           caso.Tipo == TTipoProbabilidade::ForaDeAeB;
+    const bool aDireita = caso.Tipo == TTipoProbabilidade::DesdeA || caso.Tipo == TTipoProbabilidade::AlemDeA ||
+                          caso.Tipo == TTipoProbabilidade::ForaDeAeB;
+    EXPECT_EQ(menor->X, aEsquerda ? grafico.Inicio : a);
+    EXPECT_EQ(maior->X, aDireita ? grafico.Fim : doisLados ? b : a);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Analise, ProbabilidadeExponencial,
+    testing::Values(CasoDeProbabilidade{TTipoProbabilidade::AteA, "2", "0", "0,6321205588", "P(X ≤ 2)"},
+                    CasoDeProbabilidade{TTipoProbabilidade::AntesDeA, "2", "0", "0,6321205588", "P(X < 2)"},
+                    CasoDeProbabilidade{TTipoProbabilidade::DesdeA, "2", "0", "0,3678794412", "P(X ≥ 2)"},
+                    CasoDeProbabilidade{TTipoProbabilidade::AlemDeA, "2", "0", "0,3678794412", "P(X > 2)"},
+                    CasoDeProbabilidade{TTipoProbabilidade::EntreAeB, "1", "3", "0,3834004996", "P(1 ≤ X ≤ 3)"},
+                    CasoDeProbabilidade{TTipoProbabilidade::ForaDeAeB, "1", "3", "0,6165995004",
+                                        "P(X < 1 ou X > 3)"}));
+
+struct CasoDeQuantil {
+    const char* Lado;
+    const char* P;
+    const char* Quantil;
+    double Inicio;
+    double Fim;
+};
+
+void PrintTo(const CasoDeQuantil& caso, std::ostream* saida)
+{
+    *saida << caso.Lado << " " << caso.P;
+}
+
+class QuantilExponencial : public JanelaDeAnalise, public testing::WithParamInterface<CasoDeQuantil> {};
+
+// Média 2: the quantile of p is -2 ln(1 - p). The shaded stretch ends at the
+// quantile; an infinite end stands at the chart's edge.
+TEST_P(QuantilExponencial, GivesThePointAndShadesItsArea)
+{
+    const CasoDeQuantil caso = GetParam();
+    AnalisaPagina(Exponencial, "2", {"2"});
+    EscolheLado(caso.Lado);
+    Digita("EP", caso.P);
+    EXPECT_EQ(Texto("EQuantil"), caso.Quantil);
+    EXPECT_EQ(Rotulo("LMensagem"), "");
+    const TPontosDoGrafico& grafico = Grafico();
+    ASSERT_FALSE(grafico.Sombra.empty());
+    const double inicio = std::isnan(caso.Inicio) ? grafico.Inicio : caso.Inicio;
+    const double fim = std::isnan(caso.Fim) ? grafico.Fim : caso.Fim;
+    EXPECT_NEAR(grafico.Sombra.front().X, inicio, 1e-9);
+    EXPECT_NEAR(grafico.Sombra.back().X, fim, 1e-9);
+    EXPECT_EQ(Controle<QPushButton>("BBUsarEmX")->isEnabled(), std::string(caso.Lado) != "RBCentral");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Analise, QuantilExponencial,
+    testing::Values(CasoDeQuantil{"RBEsquerda", "0,95", "5,991464547", NAN, 5.991464547107982},
+                    CasoDeQuantil{"RBEsquerda", "95%", "5,991464547", NAN, 5.991464547107982},
+                    CasoDeQuantil{"RBDireita", "0,95", "0,1025865888", 0.10258658877510116, NAN},
+                    CasoDeQuantil{"RBDireita", "5 %", "5,991464547", 5.991464547107982, NAN},
+                    CasoDeQuantil{"RBCentral", "0,95", "0,05063561597 a 7,377758908", 0.050635615968579795,
+                                  7.3777589082278725}));
+
+TEST_F(JanelaDeAnalise, UsarEmXPutsTheQuantileIntoTheMainWindow)
+{
+    AnalisaPagina(Exponencial, "2", {"2"});
+    EscolheLado("RBEsquerda");
+    Digita("EP", "0,95");
+    QTest::mouseClick(Controle<QPushButton>("BBUsarEmX"), Qt::LeftButton);
+    EXPECT_NEAR(static_cast<double>(TextToReal(Texto("EX").toStdString())), 5.991464547107982, 1e-15);
+    EXPECT_EQ(Mensagem("BBCalcular"), "");
+    EXPECT_EQ(Texto("EFPA"), "0,9500");
+    EXPECT_EQ(Rotulo("LCabecalho").left(35), "Exponencial (média = 2), x = 5,9914");
+}
+
+TEST_F(JanelaDeAnalise, ShowsTheMomentsWithTheChosenDigits)
+{
+    AnalisaPagina(Exponencial, "2", {"2"});
+    const std::pair<const char*, const char*> momentos[] = {
+        {"EMedia", "2"}, {"EVariancia", "4"}, {"EDesvioPadrao", "2"}, {"EMediana", "1,386294361"}, {"EModa", "0"}};
+    for (const auto& [campo, valor] : momentos)
+        EXPECT_EQ(Texto(campo), valor) << campo;
+    Controle<QSpinBox>("SEAlgarismos")->setValue(3);
+    EXPECT_EQ(Texto("EMediana"), "1,39");
+    EXPECT_EQ(Texto("EProbabilidade"), "0,632");
+    Controle<QSpinBox>("SEAlgarismos")->setValue(18);
+    EXPECT_EQ(Texto("EProbabilidade"), "0,632120558828557678");
+}
+
+TEST_F(JanelaDeAnalise, ATinyProbabilityIsNeverShownAsZero)
+{
+    AnalisaPagina(Exponencial, "2", {"2"});
+    EscolheTipo(TTipoProbabilidade::AlemDeA);
+    Digita("EA", "200");
+    EXPECT_EQ(Texto("EProbabilidade"), "3,720075976E-44");
+    // exp(-7500), far below the doubles but within the extended reals.
+    Digita("EA", "15000");
+    EXPECT_TRUE(Texto("EProbabilidade").endsWith("E-3258")) << Texto("EProbabilidade").toStdString();
+}
+
+struct EntradaDaAnalise {
+    const char* Campo;
+    const char* Texto;
+    const char* Mensagem;
+    const char* Resultado;
+};
+
+void PrintTo(const EntradaDaAnalise& caso, std::ostream* saida)
+{
+    *saida << caso.Campo << " '" << caso.Texto << "'";
+}
+
+class EntradaRecusadaNaAnalise : public JanelaDeAnalise, public testing::WithParamInterface<EntradaDaAnalise> {};
+
+// A bad field names its rule under the results, shows no value where its
+// result stood and leaves the other results alone.
+TEST_P(EntradaRecusadaNaAnalise, NamesTheRuleAndShowsNoValue)
+{
+    const EntradaDaAnalise caso = GetParam();
+    AnalisaPagina(Exponencial, "2", {"2"});
+    EscolheTipo(TTipoProbabilidade::EntreAeB);
+    Digita("EA", "1");
+    Digita("EB", "3");
+    Digita(caso.Campo, caso.Texto);
+    EXPECT_EQ(Rotulo("LMensagem"), caso.Mensagem);
+    EXPECT_EQ(Texto(caso.Resultado), "—");
+    for (const char* resultado : {"EProbabilidade", "EQuantil", "EMedia"})
+        for (const char* proibido : {"nan", "inf", "NaN", "Inf"})
+            EXPECT_FALSE(Texto(resultado).contains(proibido)) << resultado;
+    EXPECT_EQ(Texto("EMedia"), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Analise, EntradaRecusadaNaAnalise,
+    testing::Values(EntradaDaAnalise{"EA", "abc", "Análise: O valor de a é inválido.", "EProbabilidade"},
+                    EntradaDaAnalise{"EA", "", "Análise: O valor de a é inválido.", "EProbabilidade"},
+                    EntradaDaAnalise{"EB", "1E99999", "Análise: O valor de b é inválido.", "EProbabilidade"},
+                    EntradaDaAnalise{"EB", "0,5",
+                                     "Exponencial: Limite b deve ser maior ou igual ao limite a.", "EProbabilidade"},
+                    EntradaDaAnalise{"EP", "1,5",
+                                     "Exponencial: Probabilidade p deve ser maior que 0 e menor que 1.", "EQuantil"},
+                    EntradaDaAnalise{"EP", "0", "Exponencial: Probabilidade p deve ser maior que 0 e menor que 1.",
+                                     "EQuantil"},
+                    EntradaDaAnalise{"EP", "100%",
+                                     "Exponencial: Probabilidade p deve ser maior que 0 e menor que 1.", "EQuantil"},
+                    EntradaDaAnalise{"EP", "95%%", "Análise: O valor de p é inválido.", "EQuantil"}));
+
+TEST_F(JanelaDeAnalise, CopiesOneTabSeparatedLine)
+{
+    EXPECT_EQ(Calcula("2", {"2"}), "");
+    FJanela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FJanela.get()));
+    QTest::keyClick(FJanela.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "Exponencial\t2\t2\t0,1839\t0,6321");
+
+    AbreAnalise();
+    QTest::mouseClick(Controle<QPushButton>("BBCopiar"), Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), "Exponencial\t2\t2\t0,1839\t0,6321\tP(X ≤ 2)\t0,6321205588\t"
+                                                 "Quantil à esquerda de 0,95\t5,991464547");
+    EscolheLado("RBCentral");
+    QTest::mouseClick(Controle<QPushButton>("BBCopiar"), Qt::LeftButton);
+    EXPECT_TRUE(QApplication::clipboard()->text().endsWith("Intervalo central de 0,95\t0,05063561597\t7,377758908"));
+}
+
+TEST_F(JanelaDeAnalise, MenusKeepTheButtonsAccessKeys)
+{
+    auto* menu = Controle<QMenuBar>("Menu");
+    QStringList textos;
+    for (const QAction* acao : menu->actions()) {
+        textos << acao->text();
+        for (const QAction* item : acao->menu()->actions())
+            textos << item->text();
+    }
+    EXPECT_EQ(textos, QStringList({"&Ferramentas", "&Análise…", "Copiar &resultado", "&Ajuda", "Sobre o &Quelvoran…"}));
+    for (const QString& texto : textos) {
+        const QChar tecla = texto.at(texto.indexOf('&') + 1).toUpper();
+        EXPECT_FALSE(tecla == 'C' || tecla == 'L' || tecla == 'S') << texto.toStdString();
+    }
+}
+
+TEST_F(JanelaDeAnalise, SobreNamesVersionLicenceAndLibraries)
+{
+    auto* ajuda = Controle<QMenuBar>("Menu")->actions().at(1)->menu();
+    const auto caixas = Caixas([&] { ajuda->actions().at(0)->trigger(); });
+    ASSERT_EQ(caixas.size(), 1U);
+    for (const char* parte : {"Quelvoran", "GPL-3.0-or-later", "Qt 6", "Boost.Math"})
+        EXPECT_TRUE(caixas[0].Texto.contains(parte)) << parte;
+}
+
+TEST_F(JanelaDeAnalise, EveryFieldIsNamedForScreenReaders)
+{
+    TFormAnalise* analise = AnalisaPagina(Exponencial, "2", {"2"});
+    EXPECT_EQ(Campo("EFPA")->accessibleName(), "F(x): Distribuição");
+    EXPECT_EQ(Campo("EFPA")->accessibleDescription(), "F(x): Distribuição, 0,6321");
+    EXPECT_EQ(Campo("EPar1")->accessibleDescription(), "Média, 2");
+    EXPECT_EQ(Campo("EProbabilidade")->accessibleDescription(), "Probabilidade, 0,6321205588");
+    for (QWidget* janela : {static_cast<QWidget*>(FJanela.get()), static_cast<QWidget*>(analise)}) {
+        for (const QLineEdit* campo : janela->findChildren<QLineEdit*>()) {
+            if (campo->isVisible() && !qobject_cast<const QSpinBox*>(campo->parent())) {
+                EXPECT_FALSE(campo->accessibleName().isEmpty()) << campo->objectName().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(Controle("SEAlgarismos")->accessibleName(), "Algarismos significativos");
+    EXPECT_TRUE(Controle("CHGrafico")->accessibleDescription().contains("P(X ≤ 2) = 0,6321205588"));
+}
+
+TEST_F(JanelaDeAnalise, RemembersItsSizeAndPlace)
+{
+    TFormAnalise* analise = AnalisaPagina(Exponencial, "2", {"2"});
+    analise->resize(900, 640);
+    const QSize tamanho = analise->size();
+    analise->close();
+    FJanela.reset();
+    FJanela = IniciaPrograma();
+    TFormAnalise* outra = AbreAnalise();
+    EXPECT_EQ(outra->size(), tamanho);
+}
+
+TEST_F(JanelaDeAnalise, ChartCoversAllButAFewHundredthsOfAPercent)
+{
+    AnalisaPagina(Exponencial, "2", {"2"});
+    const TPontosDoGrafico& grafico = Grafico();
+    // The range starts where the support does; the top quantile of 5e-5 is 2 ln(2e4).
+    EXPECT_EQ(grafico.Inicio, 0);
+    EXPECT_GT(grafico.Fim, 19.8);
+    EXPECT_LT(grafico.Fim, 21);
+    EXPECT_GE(grafico.Curva.size(), 800U);
+    EXPECT_EQ(grafico.Curva.front().X, 0);
+    EXPECT_EQ(grafico.Curva.front().Y, 0.5);
+    EXPECT_NEAR(grafico.Topo, 0.5 * 1.05, 1e-12);
+    EXPECT_EQ(Rotulo("LNota"), "");
+
+    // Marks far out widen the range to show them; below the support the
+    // density is drawn as 0 up to a vertical edge.
+    EXPECT_EQ(Calcula("100", {"2"}), "");
+    EXPECT_GE(Grafico().Fim, 100);
+    Digita("EA", "-3");
+    EXPECT_LT(Grafico().Inicio, -3);
+    const auto borda = std::find_if(Grafico().Curva.begin(), Grafico().Curva.end(), [](const TPonto& p) { return p.X == 0; });
+    ASSERT_NE(borda, Grafico().Curva.end());
+    EXPECT_EQ(borda->Y, 0);
+    EXPECT_EQ(std::next(borda)->Y, 0.5);
+}
+
+TEST_F(JanelaDeAnalise, ChartSeriesCarryThePointsAndTheMark)
+{
+    AnalisaPagina(Exponencial, "2", {"2"});
+    QChart* grafico = Controle<TGraficoAnalise>("CHGrafico")->chart();
+    const auto serie = [grafico](const char* nome) {
+        for (QAbstractSeries* s : grafico->series())
+            if (s->objectName() == nome)
+                return s;
+        return static_cast<QAbstractSeries*>(nullptr);
+    };
+    auto* sombra = qobject_cast<QAreaSeries*>(serie("FAreaDaSombra"));
+    auto* marca = qobject_cast<QXYSeries*>(serie("FMarca"));
+    ASSERT_NE(sombra, nullptr);
+    ASSERT_NE(marca, nullptr);
+    EXPECT_EQ(sombra->upperSeries()->count(), static_cast<qsizetype>(Grafico().Sombra.size()));
+    ASSERT_EQ(marca->count(), 2);
+    EXPECT_EQ(marca->at(0).x(), 2);
+    EXPECT_EQ(marca->at(1).x(), 2);
+}
+
+// Rendered, the shading colour is found left of the line at x and not to
+// its right.
+TEST_F(JanelaDeAnalise, ShadingIsPaintedLeftOfXOnly)
+{
+    TFormAnalise* analise = AnalisaPagina(Exponencial, "2", {"2"});
+    analise->resize(1000, 600);
+    auto* vista = Controle<TGraficoAnalise>("CHGrafico");
+    QApplication::processEvents();
+    const QImage imagem = vista->grab().toImage();
+    QChart* grafico = vista->chart();
+    const QAbstractSeries* curva = grafico->series().front();
+    const int colunaDeX = qRound(grafico->mapToPosition({2, 0}, const_cast<QAbstractSeries*>(curva)).x());
+    const int colunaDeZero = qRound(grafico->mapToPosition({0, 0}, const_cast<QAbstractSeries*>(curva)).x());
+    const int linha = qRound(grafico->mapToPosition({0, 0.05}, const_cast<QAbstractSeries*>(curva)).y());
+    int aEsquerda = 0;
+    int aDireita = 0;
+    for (int coluna = 0; coluna < imagem.width(); ++coluna) {
+        if (imagem.pixelColor(coluna, linha) == TGraficoAnalise::CorDaSombra)
+            ++(coluna < colunaDeX ? aEsquerda : aDireita);
+    }
+    EXPECT_GE(aEsquerda, (colunaDeX - colunaDeZero) * 8 / 10);
+    EXPECT_GT(aEsquerda, 10);
+    EXPECT_EQ(aDireita, 0);
+}
+
+TEST_F(JanelaDeAnalise, CopiesAndSavesTheChartAsPngAndSvg)
+{
+    AnalisaPagina(Exponencial, "2", {"2"});
+    auto* vista = Controle<TGraficoAnalise>("CHGrafico");
+    QTemporaryDir pasta;
+    vista->Salva(pasta.filePath("grafico.png"));
+    vista->Salva(pasta.filePath("grafico.svg"));
+    EXPECT_FALSE(QImage(pasta.filePath("grafico.png")).isNull());
+    QFile svg(pasta.filePath("grafico.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains("<svg"));
+    EXPECT_THROW(vista->Salva(pasta.filePath("nao/existe.png")), Exception);
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(Controle<QPushButton>("BBCopiarGrafico"), Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->image().size(), vista->size());
+}

@@ -1,0 +1,131 @@
+// The chart's points by their data, on small stand-in distributions whose
+// shapes show the faults: a density with a pole, and a discrete
+// distribution with a single sharp peak and a million values.
+
+#include "PontosDoGrafico.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Density 1/(2 sqrt x) on [0, 1]: infinite at 0.
+class TRaiz final : public TVerdadeira {
+public:
+    TRaiz() : TVerdadeira("Raiz") {}
+    bool Discreta() const noexcept override { return false; }
+    Real Minimo() const noexcept override { return 0; }
+    Real Maximo() const noexcept override { return 1; }
+
+protected:
+    Real CalculaDensidade(Real x) const override { return x == 0 ? std::numeric_limits<Real>::infinity() : 0.5L / std::sqrt(x); }
+    Real CalculaAcumulada(Real x) const override { return std::sqrt(x); }
+    Real CalculaCauda(Real x) const override { return 1 - std::sqrt(x); }
+    Real CalculaQuantil(Real p) const override { return p * p; }
+    Real CalculaQuantilSuperior(Real p) const override { return (1 - p) * (1 - p); }
+    std::optional<Real> CalculaMedia() const override { return 1.0L / 3; }
+    std::optional<Real> CalculaVariancia() const override { return 4.0L / 45; }
+    std::optional<Real> CalculaModa() const override { return std::nullopt; }
+};
+
+// Masses rising in a straight line to one peak in the middle of 0..N-1 and
+// falling back; it counts how often a mass is asked for.
+class TTenda final : public TVerdadeira {
+public:
+    explicit TTenda(Real valores) : TVerdadeira("Tenda"), FValores(valores) {}
+    bool Discreta() const noexcept override { return true; }
+    Real Minimo() const noexcept override { return 0; }
+    Real Maximo() const noexcept override { return FValores - 1; }
+    Real Pico() const { return CalculaDensidade(*CalculaModa()); }
+    mutable int Consultas = 0;
+
+protected:
+    Real CalculaDensidade(Real k) const override
+    {
+        ++Consultas;
+        const Real meio = std::floor((FValores - 1) / 2);
+        return k == meio ? 1 : 1e-3L * (1 - std::fabs(k - meio) / FValores);
+    }
+    Real CalculaAcumulada(Real) const override { return 0.5L; }
+    Real CalculaCauda(Real) const override { return 0.5L; }
+    Real CalculaQuantil(Real) const override { return 0; }
+    Real CalculaQuantilSuperior(Real) const override { return FValores - 1; }
+    std::optional<Real> CalculaMedia() const override { return std::nullopt; }
+    std::optional<Real> CalculaVariancia() const override { return std::nullopt; }
+    std::optional<Real> CalculaModa() const override { return std::floor((FValores - 1) / 2); }
+
+private:
+    const Real FValores;
+};
+
+constexpr Real Infinito = std::numeric_limits<Real>::infinity();
+
+double MaiorX(const std::vector<TPonto>& pontos)
+{
+    return std::max_element(pontos.begin(), pontos.end(), [](TPonto a, TPonto b) { return a.X < b.X; })->X;
+}
+
+double MenorX(const std::vector<TPonto>& pontos)
+{
+    return std::min_element(pontos.begin(), pontos.end(), [](TPonto a, TPonto b) { return a.X < b.X; })->X;
+}
+
+} // namespace
+
+TEST(PontosDoGrafico, LeavesOutAnInfiniteDensityAndSaysSo)
+{
+    const TRaiz raiz;
+    const TPontosDoGrafico grafico = CalculaPontos(raiz, {{-Infinito, 0.25L}}, {});
+    EXPECT_EQ(grafico.Nota, "Densidade infinita em x = 0: não desenhada");
+    ASSERT_FALSE(grafico.Curva.empty());
+    for (const TPonto& ponto : grafico.Curva)
+        EXPECT_TRUE(std::isfinite(ponto.Y) && ponto.Y >= 0) << ponto.X;
+    EXPECT_TRUE(std::isfinite(grafico.Topo));
+    // The range ends where the support does.
+    EXPECT_EQ(grafico.Inicio, 0);
+    EXPECT_EQ(grafico.Fim, 1);
+    EXPECT_EQ(grafico.Curva.back().X, 1);
+    EXPECT_EQ(grafico.Curva.back().Y, 0.5);
+    EXPECT_EQ(MaiorX(grafico.Sombra), 0.25);
+    EXPECT_EQ(grafico.Sombra.back().Y, 0);
+}
+
+TEST(PontosDoGrafico, DrawsOneBarPerValueWhileTheyAreFew)
+{
+    const TTenda tenda(10);
+    const TPontosDoGrafico grafico = CalculaPontos(tenda, {{-Infinito, 3}}, {});
+    EXPECT_EQ(grafico.Curva.size(), 40U);
+    EXPECT_EQ(grafico.Sombra.size(), 16U);
+    EXPECT_DOUBLE_EQ(MaiorX(grafico.Sombra), 3.4);
+    EXPECT_DOUBLE_EQ(MenorX(grafico.Sombra), -0.4);
+    EXPECT_LT(grafico.Inicio, -0.5);
+    EXPECT_GT(grafico.Fim, 9.5);
+    EXPECT_EQ(grafico.Nota, "");
+}
+
+TEST(PontosDoGrafico, GroupsAMillionValuesKeepingThePeakAndTheShadedEdge)
+{
+    const TTenda tenda(1e6L);
+    const TPontosDoGrafico grafico = CalculaPontos(tenda, {{-Infinito, 250000}}, {});
+    EXPECT_LE(grafico.Curva.size(), 2002U);
+    EXPECT_LT(tenda.Consultas, 5000);
+    double maior = 0;
+    for (const TPonto& ponto : grafico.Curva)
+        maior = std::max(maior, ponto.Y);
+    EXPECT_EQ(maior, static_cast<double>(tenda.Pico()));
+    EXPECT_EQ(MaiorX(grafico.Sombra), 250000.5);
+    EXPECT_EQ(MenorX(grafico.Sombra), -0.5);
+    EXPECT_EQ(grafico.Nota, "De 0 a 999999: cada degrau mostra a maior massa de 1000 valores vizinhos");
+}
+
+TEST(PontosDoGrafico, WidensTheRangeToTheMarks)
+{
+    const TTenda tenda(10);
+    const TPontosDoGrafico grafico = CalculaPontos(tenda, {}, {-5, 1e9L});
+    EXPECT_LT(grafico.Inicio, -5.5);
+    EXPECT_GT(grafico.Fim, 1e9);
+    EXPECT_LE(grafico.Curva.size(), 2002U);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// What the analysis chart draws, computed from the true values alone so it
+// can be checked by its data. Qt-free.
+//
+// Continuous: the density sampled over the range holding all but 1e-4 of the
+// probability, widened to the marked points, with vertical edges where the
+// support ends; points where the density is infinite are left out and named
+// in the note. Discrete: one bar per value while at most MaximoDeBarras
+// values are in range; beyond that a step outline with one step per group of
+// values, as high as the largest mass in the group, so no peak is lost.
+
+#include "Consulta.h"
+#include "Verdadeira.h"
+
+#include <string>
+#include <vector>
+
+struct TPonto {
+    double X;
+    double Y;
+};
+
+struct TPontosDoGrafico {
+    // The ranges of the axes.
+    double Inicio = 0;
+    double Fim = 1;
+    double Topo = 1;
+    // The outline of the whole area under the density or the masses.
+    std::vector<TPonto> Curva;
+    // The outline of the shaded part: each stretch begins and ends on the
+    // axis, so the area between stretches is empty.
+    std::vector<TPonto> Sombra;
+    // Empty, or what the picture leaves out or simplifies.
+    std::string Nota;
+};
+
+inline constexpr int MaximoDeBarras = 1000;
+
+TPontosDoGrafico CalculaPontos(const TVerdadeira& verdadeira, const std::vector<TFaixa>& sombra,
+                               const std::vector<Real>& marcas);
