@@ -1,10 +1,15 @@
 #include "Inicio.h"
+#include "LinhaDeComando.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    if (const auto saida = AtendeAjudaOuVersao(argc, argv))
+        return *saida;
     QApplication application(argc, argv);
+    if (const auto saida = RecusaArgumentosDesconhecidos())
+        return *saida;
     const auto janela = IniciaPrograma();
     return application.exec();
 }

@@ -4,6 +4,7 @@
 #include "Consulta.h"
 #include "Fabrica.h"
 #include "NumberText.h"
+#include "Versao.h"
 
 #include <iostream>
 #include <string>
@@ -71,7 +72,7 @@ int main(int argc, char* argv[])
         return 0;
     }
     if (palavras.size() == 1 && palavras[0] == "--version") {
-        std::cout << "quelvoran-calc " << QUELVORAN_VERSION << '\n';
+        std::cout << "quelvoran-calc " << QUELVORAN_VERSAO << '\n';
         return 0;
     }
     if (palavras.size() == 1 && palavras[0] == "--lote")

@@ -1,10 +1,15 @@
 #include "Inicio.h"
 
 #include "NumberText.h"
+#include "Versao.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLocale>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
+#include <QSvgRenderer>
 
 namespace {
 
@@ -16,11 +21,33 @@ char RegionalSeparator()
     return point.size() == 1 && point[0].unicode() < 0x80 ? static_cast<char>(point[0].unicode()) : '.';
 }
 
+// The program's own drawing at the sizes title bars, task bars and switchers
+// ask for, so no icon plugin is needed to show it.
+QIcon IconeDoPrograma()
+{
+    QSvgRenderer desenho(QString(":/quelvoran.svg"));
+    QIcon icone;
+    for (const int lado : {16, 24, 32, 48, 64, 128, 256}) {
+        QPixmap imagem(lado, lado);
+        imagem.fill(Qt::transparent);
+        QPainter pintor(&imagem);
+        pintor.setRenderHint(QPainter::Antialiasing);
+        desenho.render(&pintor);
+        pintor.end();
+        icone.addPixmap(imagem);
+    }
+    return icone;
+}
+
 } // namespace
 
 std::unique_ptr<TFormPrincipal> IniciaPrograma()
 {
     QApplication::setApplicationName("Quelvoran");
+    QApplication::setApplicationVersion(QUELVORAN_VERSAO);
+    // Ties the window to its menu entry, whose icon the desktop then shows.
+    QApplication::setDesktopFileName("io.github.quelvoran.Quelvoran");
+    QApplication::setWindowIcon(IconeDoPrograma());
     SetDecimalSeparator(RegionalSeparator());
     auto janela = std::make_unique<TFormPrincipal>();
     const QRect tela = janela->screen()->availableGeometry();

@@ -2,6 +2,7 @@
 // the exit status.
 
 #include "Fabrica.h"
+#include "Versao.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ TEST(Processo, BatchAnswersEveryLineAndGoesOnAfterAnError)
 TEST(Processo, VersionIsOneLine)
 {
     const Execucao execucao = Executa("--version");
-    EXPECT_EQ(execucao.Saida, std::string("quelvoran-calc ") + QUELVORAN_VERSION + "\n");
+    EXPECT_EQ(execucao.Saida, std::string("quelvoran-calc ") + QUELVORAN_VERSAO + "\n");
     EXPECT_EQ(execucao.Status, 0);
 }
 

@@ -29,6 +29,8 @@ TEST_F(Janela, StartsWithTheExponencialPageCleared)
     EXPECT_FALSE(Controle<QCheckBox>("CBPercentual")->isChecked());
     EXPECT_EQ(Controle<PageControl>("PCDistro")->property("currentIndex").toInt(), Exponencial);
     EXPECT_EQ(QApplication::applicationName(), "Quelvoran");
+    // The icon's rounded square covers its centre: drawn, not a blank.
+    EXPECT_EQ(FJanela->windowIcon().pixmap(48).toImage().pixelColor(24, 24).alpha(), 255);
     EXPECT_TRUE(FJanela->windowTitle().startsWith("Quelvoran ("));
     EXPECT_EQ(DecimalSeparator(), ',');
 }
