@@ -33,8 +33,20 @@ TEST_P(RecusaDeParametros, UsesThePagesMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paginas, RecusaDeParametros,
-                         testing::Values(Recusa{"exponencial", 0, 0, 0,
-                                                "Exponencial: Parâmetro média deve ser maior que zero"}));
+                         testing::Values(
+                             Recusa{"exponencial", 0, 0, 0, "Exponencial: Parâmetro média deve ser maior que zero"},
+                             Recusa{"t", 0, 0, 0, "t de Student: Graus de liberdade devem ser maiores que zero"},
+                             Recusa{"qui-quadrado", -1, 0, 0,
+                                    "Qui-quadrado: Graus de liberdade devem ser maiores que zero"},
+                             Recusa{"f", 0, 1, 0, "F de Snedecor: Graus de liberdade d1 devem ser maiores que zero"},
+                             Recusa{"f", 1, 0, 0, "F de Snedecor: Graus de liberdade d2 devem ser maiores que zero"},
+                             Recusa{"log-normal", 3, 0, 0, "Log-normal: Parâmetro σ deve ser maior que zero"},
+                             Recusa{"beta", 0, 1, 0, "Beta: Parâmetro alfa deve ser maior que zero"},
+                             Recusa{"beta", 1, 0, 0, "Beta: Parâmetro beta deve ser maior que zero"},
+                             Recusa{"hipergeometrica", 0, 0, 0, "Hipergeométrica: Parâmetro N deve ser maior que 0"},
+                             Recusa{"hipergeometrica", 10, 11, 2, "Hipergeométrica: Parâmetro K deve estar entre 0 e N"},
+                             Recusa{"hipergeometrica", 10, 2, -1,
+                                    "Hipergeométrica: Parâmetro n deve ser maior ou igual que 0"}));
 
 std::unique_ptr<TVerdadeira> Exponencial(Real media)
 {
@@ -71,6 +83,56 @@ TEST(Verdadeira, AnswersOutsideTheSupportItself)
     EXPECT_EQ(exponencial->Intervalo(3, 1), 0);
     EXPECT_EQ(exponencial->Intervalo(-Infinito, Infinito), 1);
     EXPECT_THROW(exponencial->Acumulada(std::numeric_limits<Real>::quiet_NaN()), Exception);
+}
+
+} // namespace
+
+namespace {
+
+// At the ends of the support: the poles of shapes and degrees of freedom
+// below their thresholds, the finite ends, and the points just beyond the
+// hypergeometric support (3 to 4 for N = 6, K = 4, n = 5).
+TEST(Verdadeira, AnswersAtTheEndsOfTheSupport)
+{
+    enum Quantidade { Densidade, Acumulada, Cauda };
+    const struct {
+        const char* comando;
+        Real P1, P2, P3;
+        Quantidade quantidade;
+        Real x;
+        Real esperado;
+    } casos[] = {
+        {"beta", 0.5L, 2, 0, Densidade, 0, Infinito},
+        {"beta", 2, 0.5L, 0, Densidade, 1, Infinito},
+        {"beta", 1, 3, 0, Densidade, 0, 3},
+        {"beta", 2, 3, 0, Densidade, 0, 0},
+        {"beta", 2, 3, 0, Acumulada, 1, 1},
+        {"beta", 2, 3, 0, Cauda, 0, 1},
+        {"qui-quadrado", 1, 0, 0, Densidade, 0, Infinito},
+        {"qui-quadrado", 2, 0, 0, Densidade, 0, 0.5L},
+        {"qui-quadrado", 3, 0, 0, Densidade, 0, 0},
+        {"f", 1, 3, 0, Densidade, 0, Infinito},
+        {"f", 2, 3, 0, Densidade, 0, 1},
+        {"log-normal", 0, 1, 0, Densidade, 0, 0},
+        {"log-normal", 0, 1, 0, Acumulada, 0, 0},
+        {"t", 0.5L, 0, 0, Acumulada, -Infinito, 0},
+        {"t", 0.5L, 0, 0, Densidade, Infinito, 0},
+        {"hipergeometrica", 6, 4, 5, Densidade, 2, 0},
+        {"hipergeometrica", 6, 4, 5, Acumulada, 2, 0},
+        {"hipergeometrica", 6, 4, 5, Cauda, 2, 1},
+        {"hipergeometrica", 6, 4, 5, Acumulada, 4, 1},
+        {"hipergeometrica", 6, 4, 5, Cauda, 4, 0},
+        {"hipergeometrica", 6, 4, 5, Densidade, 5, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(::testing::Message() << c.comando << " " << double(c.P1) << " " << double(c.P2) << " x=" << double(c.x)
+                                          << " quantidade " << c.quantidade);
+        const auto d = CriaVerdadeira(*PaginaDoComando(c.comando), c.P1, c.P2, c.P3);
+        const Real obtido = c.quantidade == Densidade ? d->Densidade(c.x)
+                            : c.quantidade == Acumulada ? d->Acumulada(c.x)
+                                                        : d->Cauda(c.x);
+        EXPECT_EQ(obtido, c.esperado);
+    }
 }
 
 } // namespace
