@@ -1,9 +1,13 @@
 #include "BetaVerdadeira.h"
 
+#include "InversaDeCauda.h"
 #include "PoliticaBoost.h"
 
 #include <boost/math/distributions/beta.hpp>
+#include <boost/math/special_functions/beta.hpp>
 
+#include <cmath>
+#include <exception>
 #include <limits>
 
 namespace {
@@ -33,14 +37,30 @@ Real TBetaVerdadeira::CalculaCauda(Real x) const
     return cdf(complement(Lei(FAlfa, FBeta), x));
 }
 
+// Where Boost's inverse gives up, the search starts from the tail's leading
+// term, P(X <= x) ~ x^alfa / (alfa B(alfa, beta)).
 Real TBetaVerdadeira::CalculaQuantil(Real p) const
 {
-    return quantile(Lei(FAlfa, FBeta), p);
+    try {
+        return quantile(Lei(FAlfa, FBeta), p);
+    } catch (const std::exception&) {
+        const Lei lei(FAlfa, FBeta);
+        const PoliticaVerdadeira politica;
+        const Real inicio = std::pow(p * FAlfa * boost::math::beta(FAlfa, FBeta, politica), 1 / FAlfa);
+        return InverteCauda([&](Real x) { return cdf(lei, x); }, [&](Real x) { return pdf(lei, x); }, p,
+                            inicio, 1, true);
+    }
 }
 
+// The upper tail of X is the lower tail of 1 - X, which has the shapes
+// swapped; 1 - x keeps its digits for x above 1/2.
 Real TBetaVerdadeira::CalculaQuantilSuperior(Real p) const
 {
-    return quantile(complement(Lei(FAlfa, FBeta), p));
+    try {
+        return quantile(complement(Lei(FAlfa, FBeta), p));
+    } catch (const std::exception&) {
+        return 1 - TBetaVerdadeira(FBeta, FAlfa).CalculaQuantil(p);
+    }
 }
 
 std::optional<Real> TBetaVerdadeira::CalculaMedia() const

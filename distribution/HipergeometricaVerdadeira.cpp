@@ -1,6 +1,7 @@
 #include "HipergeometricaVerdadeira.h"
 
 #include "PoliticaBoost.h"
+#include "PontoDeSela.h"
 
 #include <boost/math/special_functions/erf.hpp>
 
@@ -10,27 +11,11 @@
 
 namespace {
 
-// ln Gamma(m + 1) - ((m + 1/2) ln m - m + ln sqrt(2 pi)), Stirling's error,
-// for m >= 1: directly up to 15, where it loses no more than a few units of
-// 1e-18, beyond by its series in 1/m, whose first omitted term is below
-// 1e-19 there.
-Real ErroStirling(std::int64_t m)
-{
-    const Real lnRaizDoisPi = 0.918938533204672741780329736405617639861L;
-    const Real n = static_cast<Real>(m);
-    if (m <= 15)
-        return std::lgamma(n + 1) - ((n + 0.5L) * std::log(n) - n + lnRaizDoisPi);
-    constexpr Real S0 = 1.0L / 12, S1 = 1.0L / 360, S2 = 1.0L / 1260, S3 = 1.0L / 1680, S4 = 1.0L / 1188,
-                   S5 = 691.0L / 360360, S6 = 1.0L / 156;
-    const Real nn = n * n;
-    return (S0 - (S1 - (S2 - (S3 - (S4 - (S5 - S6 / nn) / nn) / nn) / nn) / nn) / nn) / n;
-}
-
 // x ln(x/M) + M - x for x > 0 and M = A/D > 0, the deviance of the saddle
 // point method. x - M = (x D - A)/D is formed in integers, so that near M,
 // where the series runs, no rounding of M costs digits; away from it the
 // closed form M ((1 + t) ln(1 + t) - t), t = x/M - 1, loses at most a few.
-Real Desvio(std::int64_t x, std::int64_t a, std::int64_t d)
+Real DesvioRacional(std::int64_t x, std::int64_t a, std::int64_t d)
 {
     const std::int64_t delta = x * d - a;
     const Real soma = static_cast<Real>(x * d) + static_cast<Real>(a);
@@ -58,12 +43,13 @@ Real LnTermoBinomial(std::int64_t x, std::int64_t m, std::int64_t a1, std::int64
     if (m == 0)
         return 0;
     if (x == 0)
-        return -Desvio(m, a2, d) - static_cast<Real>(a1) / static_cast<Real>(d);
+        return -DesvioRacional(m, a2, d) - static_cast<Real>(a1) / static_cast<Real>(d);
     if (x == m)
-        return -Desvio(m, a1, d) - static_cast<Real>(a2) / static_cast<Real>(d);
+        return -DesvioRacional(m, a1, d) - static_cast<Real>(a2) / static_cast<Real>(d);
     const Real lnDoisPi = 1.837877066409345483560659472811235279723L;
     const Real fator = static_cast<Real>(x * (m - x)) / static_cast<Real>(m);
-    return ErroStirling(m) - ErroStirling(x) - ErroStirling(m - x) - Desvio(x, a1, d) - Desvio(m - x, a2, d) -
+    return ErroStirling(static_cast<Real>(m)) - ErroStirling(static_cast<Real>(x)) -
+           ErroStirling(static_cast<Real>(m - x)) - DesvioRacional(x, a1, d) - DesvioRacional(m - x, a2, d) -
            (lnDoisPi + std::log(fator)) / 2;
 }
 
@@ -195,7 +181,9 @@ Real THipergeometricaVerdadeira::CalculaCauda(Real x) const
     return CaudaEm(static_cast<std::int64_t>(x));
 }
 
-std::int64_t THipergeometricaVerdadeira::Estimativa(Real q) const
+// The normal approximation's point, on the side of the tail of probability
+// q < 1/2.
+std::int64_t THipergeometricaVerdadeira::Estimativa(Real q, bool inferior) const
 {
     const Real N = static_cast<Real>(FPopulacao);
     const Real media = static_cast<Real>(FRetiradas) * static_cast<Real>(FSucessos) / N;
@@ -204,15 +192,21 @@ std::int64_t THipergeometricaVerdadeira::Estimativa(Real q) const
                                           : 0;
     const PoliticaVerdadeira politica;
     const Real z = std::numbers::sqrt2_v<Real> * boost::math::erfc_inv(2 * q, politica);
-    const Real x = std::floor(media + z * std::sqrt(variancia));
-    return std::clamp(static_cast<std::int64_t>(std::clamp(x, Minimo(), Maximo())), Menor(), Maior());
+    const Real x = std::floor(inferior ? media - z * std::sqrt(variancia) : media + z * std::sqrt(variancia));
+    return static_cast<std::int64_t>(std::clamp(x, Minimo(), Maximo()));
+}
+
+// A mass below the range stalls a walk by ratios; it is then taken afresh.
+Real THipergeometricaVerdadeira::Vizinha(Real termo, Real razao, std::int64_t k) const
+{
+    return termo > 0 ? termo * razao : Massa(k);
 }
 
 // From a start below the answer (moved down, with fresh sums, until it is),
 // the walk up only adds masses, which keeps the sum exact in the far tail.
 std::int64_t THipergeometricaVerdadeira::MenorComAcumulada(Real p) const
 {
-    std::int64_t k = Estimativa(1 - p);
+    std::int64_t k = Estimativa(p, true);
     Real acumulada = AcumuladaEm(k);
     for (std::int64_t passo = 1; acumulada >= p && k > Menor(); passo *= 2) {
         k = std::max(Menor(), k - passo);
@@ -222,7 +216,7 @@ std::int64_t THipergeometricaVerdadeira::MenorComAcumulada(Real p) const
         return k;
     Real termo = Massa(k);
     while (acumulada < p && k < Maior()) {
-        termo *= RazaoAcima(k);
+        termo = Vizinha(termo, RazaoAcima(k), k + 1);
         ++k;
         acumulada += termo;
     }
@@ -232,8 +226,7 @@ std::int64_t THipergeometricaVerdadeira::MenorComAcumulada(Real p) const
 // From a start at or above the answer, the walk down only adds masses.
 std::int64_t THipergeometricaVerdadeira::MenorComCauda(Real q) const
 {
-    std::int64_t k = Estimativa(q) + 1;
-    k = std::min(k, Maior());
+    std::int64_t k = std::min(Estimativa(q, false) + 1, Maior());
     Real cauda = CaudaEm(k);
     for (std::int64_t passo = 1; cauda > q && k < Maior(); passo *= 2) {
         k = std::min(Maior(), k + passo);
@@ -245,7 +238,7 @@ std::int64_t THipergeometricaVerdadeira::MenorComCauda(Real q) const
         if (anterior > q)
             break;
         cauda = anterior;
-        termo *= RazaoAbaixo(k);
+        termo = Vizinha(termo, RazaoAbaixo(k), k - 1);
         --k;
     }
     return k;

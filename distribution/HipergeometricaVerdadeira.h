@@ -42,8 +42,11 @@ private:
     // The smallest k with P(X <= k) >= p, and the smallest with P(X > k) <= q.
     std::int64_t MenorComAcumulada(Real p) const;
     std::int64_t MenorComCauda(Real q) const;
-    // Where the normal approximation puts the point with P(X > x) = q.
-    std::int64_t Estimativa(Real q) const;
+    // Where the normal approximation puts the point with P(X <= x) = q
+    // (inferior) or P(X > x) = q, for q < 1/2.
+    std::int64_t Estimativa(Real q, bool inferior) const;
+    // The mass at k from its neighbour's: termo times razao, or afresh.
+    Real Vizinha(Real termo, Real razao, std::int64_t k) const;
 
     const std::int64_t FPopulacao;
     const std::int64_t FSucessos;

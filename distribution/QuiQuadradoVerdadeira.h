@@ -22,5 +22,11 @@ protected:
     std::optional<Real> CalculaModa() const override;
 
 private:
+    // Large k take the saddle-point density, and the probabilities are
+    // corrected by it.
+    bool PelaSela() const;
+    Real DensidadePelaSela(Real x) const;
+    Real CorrigePelaSela(Real probabilidade, Real x) const;
+
     const Real FK;
 };

@@ -27,8 +27,11 @@ def quantil(a, b, p):
 
 
 def quantil_superior(a, b, q):
-    """Solved on ln(1 - x), which keeps the digits of x near 1."""
-    return 1 - mp.exp(inversa(lambda u: mp.log(cauda_de_1_menos(a, b, mp.exp(u))), mp.log(q), -10000000, 0))
+    """Solved on ln(1 - x), which keeps the digits of x near 1; a point far
+    below 1/2 is solved as the lower quantile of 1 - q instead, which then
+    is not near 1."""
+    x = 1 - mp.exp(inversa(lambda u: mp.log(cauda_de_1_menos(a, b, mp.exp(u))), mp.log(q), -10000000, 0))
+    return quantil(a, b, 1 - q) if x < mp.mpf("1e-30") else x
 
 
 def tabela():
@@ -56,7 +59,11 @@ def tabela():
             t.linha("quantil", [a, b], lower, a=p)
             t.linha("quantil_superior", [a, b], upper, a=p)
         lo, hi = real80("0.2"), real80("0.7")
-        t.linha("intervalo", [a, b], acumulada(a, b, hi) - acumulada(a, b, lo), a=lo, b=hi)
+        if acumulada(a, b, lo) > mp.mpf(1) / 2:
+            intervalo = cauda(a, b, lo) - cauda(a, b, hi)
+        else:
+            intervalo = acumulada(a, b, hi) - acumulada(a, b, lo)
+        t.linha("intervalo", [a, b], intervalo, a=lo, b=hi)
         t.linha("media", [a, b], a / (a + b))
         variancia = a * b / ((a + b) ** 2 * (a + b + 1))
         t.linha("variancia", [a, b], variancia)

@@ -7,7 +7,7 @@ import mpmath as mp
 from comum import Tabela, momento, real80
 
 # Beyond this factor below the largest mass, terms no longer count.
-CORTE = mp.mpf("1e-400")
+CORTE = mp.mpf("1e-700")
 
 
 def distribuicao(N, K, n):
@@ -54,14 +54,23 @@ def tabela():
             caudas[k] = soma
             soma += massas[k]
         parametros = [N, K, n]
-        pontos = {inferior, superior, ks[0], ks[-1], (ks[0] + ks[-1]) // 2, n * K // N}
+        pontos = {(ks[0] + ks[-1]) // 2, n * K // N}
         for alvo in ["1e-20", "1e-100", "1e-300", "0.3"]:
             pontos |= {min(k for k in ks if acumuladas[k] >= mp.mpf(alvo)),
                        min(k for k in ks if caudas[k] <= mp.mpf(alvo))}
         for k in sorted(pontos):
-            t.linha("densidade", parametros, massas.get(k, 0), a=k)
-            t.linha("acumulada", parametros, acumuladas[k] if k in acumuladas else (0 if k < ks[0] else 1), a=k)
-            t.linha("cauda", parametros, caudas[k] if k in caudas else (1 if k < ks[0] else 0), a=k)
+            t.linha("densidade", parametros, massas[k], a=k)
+            t.linha("acumulada", parametros, acumuladas[k], a=k)
+            t.linha("cauda", parametros, caudas[k], a=k)
+        # The ends of the support, whose masses may lie far below the window.
+        def massa(k):
+            return mp.binomial(K, k) * mp.binomial(N - K, n - k) / mp.binomial(N, n)
+        t.linha("densidade", parametros, massa(inferior), a=inferior)
+        t.linha("acumulada", parametros, massa(inferior), a=inferior)
+        t.linha("cauda", parametros, 1 - massa(inferior), a=inferior)
+        t.linha("densidade", parametros, massa(superior), a=superior)
+        t.linha("acumulada", parametros, 1, a=superior)
+        t.linha("cauda", parametros, 0, a=superior)
         for x in [inferior - 1, superior + 1]:
             if x >= 0:
                 t.linha("densidade", parametros, 0, a=x)

@@ -87,6 +87,15 @@ TEST(PaginasBoost, HypergeometricRefusesInItsOrder)
     }
 }
 
+// Within tolerancia of esperado, in the extended reals (EXPECT_NEAR would
+// compare doubles).
+testing::AssertionResult Proximo(Real obtido, Real esperado, Real tolerancia)
+{
+    if (std::fabs(obtido - esperado) <= tolerancia)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << Texto(obtido) << " differs from " << Texto(esperado);
+}
+
 // P(Z <= z) of the standard normal.
 Real Phi(Real z)
 {
@@ -118,12 +127,13 @@ TEST(PaginasBoost, ContinuousPagesMatchTheClosedForms)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         const auto d = c.cria();
-        EXPECT_NEAR(d->Acumulada(c.x), c.acumulada, 4e-18L * c.acumulada);
-        EXPECT_NEAR(d->Densidade(c.x), c.densidade, 4e-18L * c.densidade);
+        EXPECT_TRUE(Proximo(d->Acumulada(c.x), c.acumulada, 4e-18L * c.acumulada));
+        EXPECT_TRUE(Proximo(d->Densidade(c.x), c.densidade, 4e-18L * c.densidade));
     }
 }
 
-// N = 5, K = 2, n = 3: masses 1/10, 6/10, 3/10 at 0, 1, 2. Beyond the draws
+// N = 5, K = 2, n = 3: masses 1/10, 6/10, 3/10 at 0, 1, 2; N = 6, K = 4,
+// n = 5: 2/3 and 1/3 at 3 and 4. Beyond the draws
 // or the successes, as below n + K - N, the mass is 0 and F is 0 or 1, not
 // a Boost refusal.
 TEST(PaginasBoost, HypergeometricMassesAndItsSupport)
@@ -140,8 +150,8 @@ TEST(PaginasBoost, HypergeometricMassesAndItsSupport)
         {5, 2, 3, 2147483647, 0, 1},
         // Support 3 to 4: n + K - N = 3.
         {6, 4, 5, 2, 0, 0},
-        {6, 4, 5, 3, 1.0L / 3, 1.0L / 3},
-        {6, 4, 5, 4, 2.0L / 3, 1},
+        {6, 4, 5, 3, 2.0L / 3, 2.0L / 3},
+        {6, 4, 5, 4, 1.0L / 3, 1},
         {6, 0, 5, 0, 1, 1},
         {6, 6, 5, 5, 1, 1},
         {6, 6, 5, 4, 0, 0},
@@ -149,8 +159,8 @@ TEST(PaginasBoost, HypergeometricMassesAndItsSupport)
     for (const auto& c : casos) {
         SCOPED_TRACE(::testing::Message() << "N=" << c.N << " K=" << c.K << " n=" << c.n << " x=" << c.x);
         const THipergeometrica d(c.N, c.K, c.n);
-        EXPECT_NEAR(d.Massa(c.x), c.massa, 4e-18L);
-        EXPECT_NEAR(d.Acumulada(c.x), c.acumulada, 4e-18L);
+        EXPECT_TRUE(Proximo(d.Massa(c.x), c.massa, 4e-18L));
+        EXPECT_TRUE(Proximo(d.Acumulada(c.x), c.acumulada, 4e-18L));
     }
 }
 
