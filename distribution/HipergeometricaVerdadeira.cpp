@@ -182,7 +182,10 @@ Real THipergeometricaVerdadeira::CalculaCauda(Real x) const
 }
 
 // The normal approximation's point, on the side of the tail of probability
-// q < 1/2.
+// q < 1/2, moved away from the centre by half a standard deviation and a
+// tenth of one per unit of z: the walks that follow start from the far side
+// of the answer, where a step costs one ratio, rather than from the near
+// side, where each retreat costs a fresh sum.
 std::int64_t THipergeometricaVerdadeira::Estimativa(Real q, bool inferior) const
 {
     const Real N = static_cast<Real>(FPopulacao);
@@ -192,7 +195,8 @@ std::int64_t THipergeometricaVerdadeira::Estimativa(Real q, bool inferior) const
                                           : 0;
     const PoliticaVerdadeira politica;
     const Real z = std::numbers::sqrt2_v<Real> * boost::math::erfc_inv(2 * q, politica);
-    const Real x = std::floor(inferior ? media - z * std::sqrt(variancia) : media + z * std::sqrt(variancia));
+    const Real afastamento = (z + (0.5L + z / 10)) * std::sqrt(variancia);
+    const Real x = std::floor(inferior ? media - afastamento : media + afastamento);
     return static_cast<std::int64_t>(std::clamp(x, Minimo(), Maximo()));
 }
 

@@ -42,8 +42,8 @@ private:
     // The smallest k with P(X <= k) >= p, and the smallest with P(X > k) <= q.
     std::int64_t MenorComAcumulada(Real p) const;
     std::int64_t MenorComCauda(Real q) const;
-    // Where the normal approximation puts the point with P(X <= x) = q
-    // (inferior) or P(X > x) = q, for q < 1/2.
+    // A start for the search of the point with P(X <= x) = q (inferior) or
+    // P(X > x) = q, for q <= 1/2, from the normal approximation.
     std::int64_t Estimativa(Real q, bool inferior) const;
     // The mass at k from its neighbour's: termo times razao, or afresh.
     Real Vizinha(Real termo, Real razao, std::int64_t k) const;
