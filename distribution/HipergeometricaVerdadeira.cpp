@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -200,10 +202,23 @@ std::int64_t THipergeometricaVerdadeira::Estimativa(Real q, bool inferior) const
     return static_cast<std::int64_t>(std::clamp(x, Minimo(), Maximo()));
 }
 
-// A mass below the range stalls a walk by ratios; it is then taken afresh.
+// A mass below the normal range has too few bits to follow by ratios (times
+// a ratio near 1 it rounds back to itself); it is then taken afresh.
 Real THipergeometricaVerdadeira::Vizinha(Real termo, Real razao, std::int64_t k) const
 {
-    return termo > 0 ? termo * razao : Massa(k);
+    return termo >= std::numeric_limits<Real>::min() ? termo * razao : Massa(k);
+}
+
+// The masses grow from either end of the support up to the mode, so the
+// border of those below the normal range is found by bisection.
+std::int64_t THipergeometricaVerdadeira::PrimeiraNormal(std::int64_t k) const
+{
+    std::int64_t abaixo = k, normal = PontoDaModa();
+    while (std::abs(normal - abaixo) > 1) {
+        const std::int64_t meio = abaixo + (normal - abaixo) / 2;
+        (Massa(meio) >= std::numeric_limits<Real>::min() ? normal : abaixo) = meio;
+    }
+    return normal;
 }
 
 // From a start below the answer (moved down, with fresh sums, until it is),
@@ -218,7 +233,13 @@ std::int64_t THipergeometricaVerdadeira::MenorComAcumulada(Real p) const
     }
     if (acumulada >= p)
         return k;
+    // Masses below the normal range add nothing that counts; the walk skips
+    // them rather than take each afresh.
     Real termo = Massa(k);
+    if (termo < std::numeric_limits<Real>::min()) {
+        k = PrimeiraNormal(k) - 1;
+        termo = Massa(k);
+    }
     while (acumulada < p && k < Maior()) {
         termo = Vizinha(termo, RazaoAcima(k), k + 1);
         ++k;
@@ -237,6 +258,10 @@ std::int64_t THipergeometricaVerdadeira::MenorComCauda(Real q) const
         cauda = CaudaEm(k);
     }
     Real termo = Massa(k);
+    if (termo < std::numeric_limits<Real>::min()) {
+        k = PrimeiraNormal(k);
+        termo = Massa(k);
+    }
     while (k > Menor()) {
         const Real anterior = cauda + termo;
         if (anterior > q)

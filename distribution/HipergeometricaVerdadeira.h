@@ -47,6 +47,9 @@ private:
     std::int64_t Estimativa(Real q, bool inferior) const;
     // The mass at k from its neighbour's: termo times razao, or afresh.
     Real Vizinha(Real termo, Real razao, std::int64_t k) const;
+    // From a k whose mass lies below the normal range, the nearest point
+    // towards the mode whose mass does not.
+    std::int64_t PrimeiraNormal(std::int64_t k) const;
 
     const std::int64_t FPopulacao;
     const std::int64_t FSucessos;

@@ -136,3 +136,25 @@ TEST(Verdadeira, AnswersAtTheEndsOfTheSupport)
 }
 
 } // namespace
+
+namespace {
+
+// The smallest k with P(X <= k) >= p, also where the search starts among
+// masses below the normal range, whose ratios cannot carry a walk (a
+// population of 2e9: the masses underflow some 40 standard deviations from
+// the mean), and for the upper quantile by P(X > k) <= p.
+TEST(Verdadeira, HypergeometricQuantilesAreTheSmallestPointsThatReachP)
+{
+    const auto d = CriaVerdadeira(*PaginaDoComando("hipergeometrica"), 2084186881, 23210364, 696024107);
+    for (const Real p : {1e-4900L, 1e-4000L, 1e-300L, 0.3L, 0.5L}) {
+        SCOPED_TRACE(::testing::Message() << "p = " << static_cast<double>(p));
+        const Real k = d->Quantil(p);
+        EXPECT_GE(d->Acumulada(k), p);
+        EXPECT_LT(d->Acumulada(k - 1), p);
+        const Real superior = d->QuantilSuperior(p);
+        EXPECT_LE(d->Cauda(superior), p);
+        EXPECT_GT(d->Cauda(superior - 1), p);
+    }
+}
+
+} // namespace
