@@ -9,19 +9,33 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <stdexcept>
 
 namespace {
 
 using Lei = boost::math::beta_distribution<Real, PoliticaVerdadeira>;
 
+// Beyond this shape (alfa or beta) Boost's incomplete beta function loses its
+// digits near the mean (1e-8 of the probability at 1e12, 1e-4 at 1e16),
+// takes milliseconds, and its inverse may never end: the values are then
+// refused rather than given wrong.
+constexpr Real FormaMaxima = 1e10L;
+
 } // namespace
 
 TBetaVerdadeira::TBetaVerdadeira(Real alfa, Real beta) : TVerdadeira("Beta"), FAlfa(alfa), FBeta(beta) {}
+
+void TBetaVerdadeira::ExigeFormasAlcancaveis() const
+{
+    if (std::fmax(FAlfa, FBeta) > FormaMaxima)
+        throw std::domain_error("shapes beyond the incomplete beta function's reach");
+}
 
 // Shapes below 1 put a pole at the end they belong to; Boost calls that an
 // overflow.
 Real TBetaVerdadeira::CalculaDensidade(Real x) const
 {
+    ExigeFormasAlcancaveis();
     if ((x == 0 && FAlfa < 1) || (x == 1 && FBeta < 1))
         return std::numeric_limits<Real>::infinity();
     return pdf(Lei(FAlfa, FBeta), x);
@@ -29,11 +43,13 @@ Real TBetaVerdadeira::CalculaDensidade(Real x) const
 
 Real TBetaVerdadeira::CalculaAcumulada(Real x) const
 {
+    ExigeFormasAlcancaveis();
     return cdf(Lei(FAlfa, FBeta), x);
 }
 
 Real TBetaVerdadeira::CalculaCauda(Real x) const
 {
+    ExigeFormasAlcancaveis();
     return cdf(complement(Lei(FAlfa, FBeta), x));
 }
 
@@ -41,6 +57,7 @@ Real TBetaVerdadeira::CalculaCauda(Real x) const
 // term, P(X <= x) ~ x^alfa / (alfa B(alfa, beta)).
 Real TBetaVerdadeira::CalculaQuantil(Real p) const
 {
+    ExigeFormasAlcancaveis();
     try {
         return quantile(Lei(FAlfa, FBeta), p);
     } catch (const std::exception&) {
@@ -56,6 +73,7 @@ Real TBetaVerdadeira::CalculaQuantil(Real p) const
 // swapped; 1 - x keeps its digits for x above 1/2.
 Real TBetaVerdadeira::CalculaQuantilSuperior(Real p) const
 {
+    ExigeFormasAlcancaveis();
     try {
         return quantile(complement(Lei(FAlfa, FBeta), p));
     } catch (const std::exception&) {

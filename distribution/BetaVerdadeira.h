@@ -22,6 +22,9 @@ protected:
     std::optional<Real> CalculaModa() const override;
 
 private:
+    // Raises for shapes where Boost's incomplete beta cannot be trusted.
+    void ExigeFormasAlcancaveis() const;
+
     const Real FAlfa;
     const Real FBeta;
 };

@@ -9,14 +9,27 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <stdexcept>
 
 namespace {
 
 using Lei = boost::math::fisher_f_distribution<Real, PoliticaVerdadeira>;
 
+// Beyond this shape (d1/2 or d2/2) Boost's incomplete beta function loses its
+// digits near the mean (1e-8 of the probability at 1e12, 1e-4 at 1e16),
+// takes milliseconds, and its inverse may never end: the values are then
+// refused rather than given wrong.
+constexpr Real FormaMaxima = 1e10L;
+
 } // namespace
 
 TSnedecorVerdadeira::TSnedecorVerdadeira(Real d1, Real d2) : TVerdadeira("F de Snedecor"), FD1(d1), FD2(d2) {}
+
+void TSnedecorVerdadeira::ExigeFormasAlcancaveis() const
+{
+    if (std::fmax(FD1, FD2) / 2 > FormaMaxima)
+        throw std::domain_error("shapes beyond the incomplete beta function's reach");
+}
 
 Real TSnedecorVerdadeira::Maximo() const noexcept
 {
@@ -26,6 +39,7 @@ Real TSnedecorVerdadeira::Maximo() const noexcept
 // For d1 < 2 the density has its pole at 0; Boost calls that an overflow.
 Real TSnedecorVerdadeira::CalculaDensidade(Real x) const
 {
+    ExigeFormasAlcancaveis();
     if (x == 0 && FD1 < 2)
         return std::numeric_limits<Real>::infinity();
     return pdf(Lei(FD1, FD2), x);
@@ -33,11 +47,13 @@ Real TSnedecorVerdadeira::CalculaDensidade(Real x) const
 
 Real TSnedecorVerdadeira::CalculaAcumulada(Real x) const
 {
+    ExigeFormasAlcancaveis();
     return cdf(Lei(FD1, FD2), x);
 }
 
 Real TSnedecorVerdadeira::CalculaCauda(Real x) const
 {
+    ExigeFormasAlcancaveis();
     return cdf(complement(Lei(FD1, FD2), x));
 }
 
@@ -46,6 +62,7 @@ Real TSnedecorVerdadeira::CalculaCauda(Real x) const
 // P(X <= x) ~ (d1 x/d2)^a / (a B) and P(X > x) ~ (d2/(d1 x))^b / (b B).
 Real TSnedecorVerdadeira::CalculaQuantil(Real p) const
 {
+    ExigeFormasAlcancaveis();
     try {
         return quantile(Lei(FD1, FD2), p);
     } catch (const std::exception&) {
@@ -60,6 +77,7 @@ Real TSnedecorVerdadeira::CalculaQuantil(Real p) const
 
 Real TSnedecorVerdadeira::CalculaQuantilSuperior(Real p) const
 {
+    ExigeFormasAlcancaveis();
     try {
         return quantile(complement(Lei(FD1, FD2), p));
     } catch (const std::exception&) {

@@ -3,6 +3,7 @@
 
 #include "Fabrica.h"
 
+#include "Desfecho.h"
 #include "Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,26 @@ TEST(Verdadeira, HypergeometricQuantilesAreTheSmallestPointsThatReachP)
         EXPECT_LE(d->Cauda(superior), p);
         EXPECT_GT(d->Cauda(superior - 1), p);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Shapes and degrees of freedom beyond which Boost's incomplete beta loses
+// its digits (and its inverse may run without end, as at 3e19 and 1e20):
+// the values are refused in the page's words, the closed-form moments stay.
+TEST(Verdadeira, ShapesBeyondTheIncompleteBetaAreRefused)
+{
+    const auto beta = CriaVerdadeira(*PaginaDoComando("beta"), 3e19L, 3e19L, 0);
+    EXPECT_EQ(MensagemDeFalha([&] { beta->Mediana(); }), "Beta: Não foi possível calcular a mediana para estes valores");
+    EXPECT_EQ(MensagemDeFalha([&] { beta->Acumulada(0.5L); }),
+              "Beta: Não foi possível calcular a probabilidade acumulada para estes valores");
+    EXPECT_EQ(beta->Media(), 0.5L);
+    const auto f = CriaVerdadeira(*PaginaDoComando("f"), 1e20L, 3, 0);
+    EXPECT_EQ(MensagemDeFalha([&] { f->QuantilSuperior(0.5L); }),
+              "F de Snedecor: Não foi possível calcular o quantil superior para estes valores");
+    EXPECT_EQ(MensagemDeFalha([&] { CriaVerdadeira(*PaginaDoComando("f"), 2e10L, 2e10L, 0)->Acumulada(1); }), "");
 }
 
 } // namespace
