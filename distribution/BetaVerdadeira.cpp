@@ -53,20 +53,23 @@ Real TBetaVerdadeira::CalculaCauda(Real x) const
     return cdf(complement(Lei(FAlfa, FBeta), x));
 }
 
-// Where Boost's inverse gives up, the search starts from the tail's leading
+// Where Boost's inverse gives up or misses (checked by the probability of
+// its answer), the search starts from the tail's leading
 // term, P(X <= x) ~ x^alfa / (alfa B(alfa, beta)).
 Real TBetaVerdadeira::CalculaQuantil(Real p) const
 {
     ExigeFormasAlcancaveis();
+    const Lei lei(FAlfa, FBeta);
     try {
-        return quantile(Lei(FAlfa, FBeta), p);
+        const Real x = quantile(lei, p);
+        if (ProbabilidadeConfere(cdf(lei, x), p))
+            return x;
     } catch (const std::exception&) {
-        const Lei lei(FAlfa, FBeta);
-        const PoliticaVerdadeira politica;
-        const Real inicio = std::pow(p * FAlfa * boost::math::beta(FAlfa, FBeta, politica), 1 / FAlfa);
-        return InverteCauda([&](Real x) { return cdf(lei, x); }, [&](Real x) { return pdf(lei, x); }, p,
-                            inicio, 1, true);
     }
+    const PoliticaVerdadeira politica;
+    const Real inicio = std::pow(p * FAlfa * boost::math::beta(FAlfa, FBeta, politica), 1 / FAlfa);
+    return InverteCauda([&](Real x) { return cdf(lei, x); }, [&](Real x) { return pdf(lei, x); }, p,
+                        inicio, 1, true);
 }
 
 // The upper tail of X is the lower tail of 1 - X, which has the shapes
@@ -75,10 +78,13 @@ Real TBetaVerdadeira::CalculaQuantilSuperior(Real p) const
 {
     ExigeFormasAlcancaveis();
     try {
-        return quantile(complement(Lei(FAlfa, FBeta), p));
+        const Lei lei(FAlfa, FBeta);
+        const Real x = quantile(complement(lei, p));
+        if (ProbabilidadeConfere(cdf(complement(lei, x)), p))
+            return x;
     } catch (const std::exception&) {
-        return 1 - TBetaVerdadeira(FBeta, FAlfa).CalculaQuantil(p);
     }
+    return 1 - TBetaVerdadeira(FBeta, FAlfa).CalculaQuantil(p);
 }
 
 std::optional<Real> TBetaVerdadeira::CalculaMedia() const

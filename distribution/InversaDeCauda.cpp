@@ -45,3 +45,8 @@ Real InverteCauda(const std::function<Real(Real)>& probabilidade, const std::fun
     }
     throw EMathError("Tail inverse did not converge");
 }
+
+bool ProbabilidadeConfere(Real obtida, Real alvo)
+{
+    return std::fabs(obtida - alvo) <= 1e-6L * alvo;
+}

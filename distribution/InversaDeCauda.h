@@ -15,3 +15,9 @@
 // two functions propagate.
 Real InverteCauda(const std::function<Real(Real)>& probabilidade, const std::function<Real(Real)>& densidade, Real p,
                   Real inicio, Real maior, bool inferior);
+
+// Whether a tail probability lands on its target to 1e-6 of it. Boost's
+// inverse of the incomplete beta can return a point far off without failing
+// (for d1 = 4.6e-20 on the F page, 3.8e18 where the answer is 1e225); its
+// answers are checked with this before they stand.
+bool ProbabilidadeConfere(Real obtida, Real alvo);

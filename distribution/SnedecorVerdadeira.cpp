@@ -57,37 +57,42 @@ Real TSnedecorVerdadeira::CalculaCauda(Real x) const
     return cdf(complement(Lei(FD1, FD2), x));
 }
 
-// Where Boost's inverse of the incomplete beta gives up, the search starts
+// Where Boost's inverse of the incomplete beta gives up or misses (checked
+// by the probability of its answer), the search starts
 // from the tails' leading terms: with a = d1/2, b = d2/2 and B = B(a, b),
 // P(X <= x) ~ (d1 x/d2)^a / (a B) and P(X > x) ~ (d2/(d1 x))^b / (b B).
 Real TSnedecorVerdadeira::CalculaQuantil(Real p) const
 {
     ExigeFormasAlcancaveis();
+    const Lei lei(FD1, FD2);
     try {
-        return quantile(Lei(FD1, FD2), p);
+        const Real x = quantile(lei, p);
+        if (ProbabilidadeConfere(cdf(lei, x), p))
+            return x;
     } catch (const std::exception&) {
-        const Lei lei(FD1, FD2);
-        const PoliticaVerdadeira politica;
-        const Real a = FD1 / 2, b = FD2 / 2;
-        const Real inicio = FD2 / FD1 * std::pow(p * a * boost::math::beta(a, b, politica), 1 / a);
-        return InverteCauda([&](Real x) { return cdf(lei, x); }, [&](Real x) { return pdf(lei, x); }, p, inicio,
-                            std::numeric_limits<Real>::infinity(), true);
     }
+    const PoliticaVerdadeira politica;
+    const Real a = FD1 / 2, b = FD2 / 2;
+    const Real inicio = FD2 / FD1 * std::pow(p * a * boost::math::beta(a, b, politica), 1 / a);
+    return InverteCauda([&](Real x) { return cdf(lei, x); }, [&](Real x) { return pdf(lei, x); }, p, inicio,
+                        std::numeric_limits<Real>::infinity(), true);
 }
 
 Real TSnedecorVerdadeira::CalculaQuantilSuperior(Real p) const
 {
     ExigeFormasAlcancaveis();
+    const Lei lei(FD1, FD2);
     try {
-        return quantile(complement(Lei(FD1, FD2), p));
+        const Real x = quantile(complement(lei, p));
+        if (ProbabilidadeConfere(cdf(complement(lei, x)), p))
+            return x;
     } catch (const std::exception&) {
-        const Lei lei(FD1, FD2);
-        const PoliticaVerdadeira politica;
-        const Real a = FD1 / 2, b = FD2 / 2;
-        const Real inicio = FD2 / FD1 / std::pow(p * b * boost::math::beta(a, b, politica), 1 / b);
-        return InverteCauda([&](Real x) { return cdf(complement(lei, x)); }, [&](Real x) { return pdf(lei, x); }, p,
-                            inicio, std::numeric_limits<Real>::infinity(), false);
     }
+    const PoliticaVerdadeira politica;
+    const Real a = FD1 / 2, b = FD2 / 2;
+    const Real inicio = FD2 / FD1 / std::pow(p * b * boost::math::beta(a, b, politica), 1 / b);
+    return InverteCauda([&](Real x) { return cdf(complement(lei, x)); }, [&](Real x) { return pdf(lei, x); }, p,
+                        inicio, std::numeric_limits<Real>::infinity(), false);
 }
 
 std::optional<Real> TSnedecorVerdadeira::CalculaMedia() const

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -176,6 +177,20 @@ TEST(Verdadeira, ShapesBeyondTheIncompleteBetaAreRefused)
     EXPECT_EQ(MensagemDeFalha([&] { f->QuantilSuperior(0.5L); }),
               "F de Snedecor: Não foi possível calcular o quantil superior para estes valores");
     EXPECT_EQ(MensagemDeFalha([&] { CriaVerdadeira(*PaginaDoComando("f"), 2e10L, 2e10L, 0)->Acumulada(1); }), "");
+}
+
+} // namespace
+
+namespace {
+
+// Boost's inverse of the incomplete beta returns 3.8e18 here, without
+// failing, for the point 1e225 whose tail it is given.
+TEST(Verdadeira, QuantileOfATinyD1GivesThePointBack)
+{
+    const auto f = CriaVerdadeira(*PaginaDoComando("f"), 4.59468059157621834065e-20L, 0.160784313874319195704L, 0);
+    const Real x = 1e225L;
+    const Real q = f->QuantilSuperior(f->Cauda(x));
+    EXPECT_LE(std::fabs(q - x), 1e-12L * x) << Texto(q);
 }
 
 } // namespace
