@@ -1,5 +1,6 @@
 #include "QuiQuadradoVerdadeira.h"
 
+#include "InversaDeCauda.h"
 #include "PoliticaBoost.h"
 #include "PontoDeSela.h"
 
@@ -88,14 +89,27 @@ Real TQuiQuadradoVerdadeira::CalculaCauda(Real x) const
     return CorrigePelaSela(cdf(complement(Lei(FK), x)), x);
 }
 
+// Boost's answer stands where its probability lands on p; near the bottom
+// of the range (x/2 subnormal) its inverse of the incomplete gamma gives 0
+// instead, and the search on ln x, from Boost's point or the mean, takes over.
 Real TQuiQuadradoVerdadeira::CalculaQuantil(Real p) const
 {
-    return quantile(Lei(FK), p);
+    const Lei lei(FK);
+    const Real x = quantile(lei, p);
+    if (ProbabilidadeConfere(CalculaAcumulada(x), p))
+        return x;
+    return InverteCauda([&](Real t) { return CalculaAcumulada(t); }, [&](Real t) { return pdf(lei, t); }, p,
+                        x > 0 ? x : FK, std::numeric_limits<Real>::infinity(), true);
 }
 
 Real TQuiQuadradoVerdadeira::CalculaQuantilSuperior(Real p) const
 {
-    return quantile(complement(Lei(FK), p));
+    const Lei lei(FK);
+    const Real x = quantile(complement(lei, p));
+    if (ProbabilidadeConfere(CalculaCauda(x), p))
+        return x;
+    return InverteCauda([&](Real t) { return CalculaCauda(t); }, [&](Real t) { return pdf(lei, t); }, p,
+                        x > 0 ? x : FK, std::numeric_limits<Real>::infinity(), false);
 }
 
 std::optional<Real> TQuiQuadradoVerdadeira::CalculaMedia() const

@@ -109,7 +109,3 @@ def inversa(funcao, alvo, inicio, fim):
     a, b, fa = bissecta(a, b, fa, mp.mpf("1e-58"))
     return (a + b) / 2
 
-
-def quantil_positivo(logcdf, p, inicio=mp.mpf("-12000"), fim=mp.mpf("12000")):
-    """The x > 0 with cdf(x) = p, solved on ln x against ln p; logcdf takes x."""
-    return mp.exp(inversa(lambda u: logcdf(mp.exp(u)), mp.log(p), inicio, fim))

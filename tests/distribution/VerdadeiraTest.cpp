@@ -183,14 +183,20 @@ TEST(Verdadeira, ShapesBeyondTheIncompleteBetaAreRefused)
 
 namespace {
 
-// Boost's inverse of the incomplete beta returns 3.8e18 here, without
-// failing, for the point 1e225 whose tail it is given.
-TEST(Verdadeira, QuantileOfATinyD1GivesThePointBack)
+// Boost's inverses miss these points without failing: for F it returns
+// 3.8e18 for the point 1e225 whose tail it is given, for chi-squared 0 for
+// the smallest normal real (half of it is subnormal).
+TEST(Verdadeira, QuantilesGiveThePointBackWhereBoostMissesIt)
 {
     const auto f = CriaVerdadeira(*PaginaDoComando("f"), 4.59468059157621834065e-20L, 0.160784313874319195704L, 0);
-    const Real x = 1e225L;
-    const Real q = f->QuantilSuperior(f->Cauda(x));
-    EXPECT_LE(std::fabs(q - x), 1e-12L * x) << Texto(q);
+    const Real longe = 1e225L;
+    const Real superior = f->QuantilSuperior(f->Cauda(longe));
+    EXPECT_LE(std::fabs(superior - longe), 1e-12L * longe) << Texto(superior);
+
+    const auto quiQuadrado = CriaVerdadeira(*PaginaDoComando("qui-quadrado"), 0.0837567711741940001957L, 0, 0);
+    const Real perto = std::numeric_limits<Real>::min();
+    const Real inferior = quiQuadrado->Quantil(quiQuadrado->Acumulada(perto));
+    EXPECT_LE(std::fabs(inferior - perto), 1e-12L * perto) << Texto(inferior);
 }
 
 } // namespace
