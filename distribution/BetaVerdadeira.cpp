@@ -72,19 +72,21 @@ Real TBetaVerdadeira::CalculaQuantil(Real p) const
                         inicio, 1, true);
 }
 
-// The upper tail of X is the lower tail of 1 - X, which has the shapes
-// swapped; 1 - x keeps its digits for x above 1/2.
+// The search runs on x itself, not on 1 - x: near 1 the point rounds to 1
+// either way, and a point far below 1/2 (all the mass near 0, for tiny alfa)
+// keeps its digits. It starts at the mean.
 Real TBetaVerdadeira::CalculaQuantilSuperior(Real p) const
 {
     ExigeFormasAlcancaveis();
+    const Lei lei(FAlfa, FBeta);
     try {
-        const Lei lei(FAlfa, FBeta);
         const Real x = quantile(complement(lei, p));
         if (ProbabilidadeConfere(cdf(complement(lei, x)), p))
             return x;
     } catch (const std::exception&) {
     }
-    return 1 - TBetaVerdadeira(FBeta, FAlfa).CalculaQuantil(p);
+    return InverteCauda([&](Real x) { return cdf(complement(lei, x)); }, [&](Real x) { return pdf(lei, x); }, p,
+                        FAlfa / (FAlfa + FBeta), 1, false);
 }
 
 std::optional<Real> TBetaVerdadeira::CalculaMedia() const

@@ -185,7 +185,8 @@ namespace {
 
 // Boost's inverses miss these points without failing: for F it returns
 // 3.8e18 for the point 1e225 whose tail it is given, for chi-squared 0 for
-// the smallest normal real (half of it is subnormal).
+// the smallest normal real (half of it is subnormal), for a beta with all
+// its mass near 0 a point far from 1.5e-310.
 TEST(Verdadeira, QuantilesGiveThePointBackWhereBoostMissesIt)
 {
     const auto f = CriaVerdadeira(*PaginaDoComando("f"), 4.59468059157621834065e-20L, 0.160784313874319195704L, 0);
@@ -197,6 +198,11 @@ TEST(Verdadeira, QuantilesGiveThePointBackWhereBoostMissesIt)
     const Real perto = std::numeric_limits<Real>::min();
     const Real inferior = quiQuadrado->Quantil(quiQuadrado->Acumulada(perto));
     EXPECT_LE(std::fabs(inferior - perto), 1e-12L * perto) << Texto(inferior);
+
+    const auto beta = CriaVerdadeira(*PaginaDoComando("beta"), 2.55568703309271991217e-123L, 1, 0);
+    const Real pequeno = 1.5e-310L;
+    const Real acima = beta->QuantilSuperior(beta->Cauda(pequeno));
+    EXPECT_LE(std::fabs(acima - pequeno), 1e-12L * pequeno) << Texto(acima);
 }
 
 } // namespace
