@@ -273,15 +273,31 @@ std::int64_t THipergeometricaVerdadeira::MenorComCauda(Real q) const
     return k;
 }
 
+// The search found the point by the tail on the small side; the answer
+// must agree with the probability that Acumulada or Cauda reports, which
+// may be the other side's complement and differ in the last bit, so the
+// neighbours are settled with that probability itself.
+template <typename Atinge>
+std::int64_t THipergeometricaVerdadeira::Acerta(std::int64_t k, Atinge atinge) const
+{
+    while (k > Menor() && atinge(k - 1))
+        --k;
+    while (k < Maior() && !atinge(k))
+        ++k;
+    return k;
+}
+
 // 1 - p is exact above 1/2, and P(X <= k) >= p exactly when P(X > k) <= 1 - p.
 Real THipergeometricaVerdadeira::CalculaQuantil(Real p) const
 {
-    return static_cast<Real>(p <= 0.5L ? MenorComAcumulada(p) : MenorComCauda(1 - p));
+    const std::int64_t k = p <= 0.5L ? MenorComAcumulada(p) : MenorComCauda(1 - p);
+    return static_cast<Real>(Acerta(k, [&](std::int64_t j) { return AcumuladaEm(j) >= p; }));
 }
 
 Real THipergeometricaVerdadeira::CalculaQuantilSuperior(Real p) const
 {
-    return static_cast<Real>(p <= 0.5L ? MenorComCauda(p) : MenorComAcumulada(1 - p));
+    const std::int64_t k = p <= 0.5L ? MenorComCauda(p) : MenorComAcumulada(1 - p);
+    return static_cast<Real>(Acerta(k, [&](std::int64_t j) { return CaudaEm(j) <= p; }));
 }
 
 std::optional<Real> THipergeometricaVerdadeira::CalculaMedia() const

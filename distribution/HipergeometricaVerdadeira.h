@@ -42,6 +42,9 @@ private:
     // The smallest k with P(X <= k) >= p, and the smallest with P(X > k) <= q.
     std::int64_t MenorComAcumulada(Real p) const;
     std::int64_t MenorComCauda(Real q) const;
+    // k moved to the smallest point where atinge holds, atinge growing in k.
+    template <typename Atinge>
+    std::int64_t Acerta(std::int64_t k, Atinge atinge) const;
     // A start for the search of the point with P(X <= x) = q (inferior) or
     // P(X > x) = q, for q <= 1/2, from the normal approximation.
     std::int64_t Estimativa(Real q, bool inferior) const;

@@ -76,8 +76,11 @@ def tabela():
                 t.linha("densidade", parametros, 0, a=x)
         for p in ["1e-300", "1e-100", "1e-18", "0.01", "0.3", "0.5", "0.95", "0.999999", "0.999999999999999999"]:
             p = real80(p)
-            t.linha("quantil", parametros, min(k for k in ks if acumuladas[k] >= p), a=p)
-            t.linha("quantil_superior", parametros, min(k for k in ks if caudas[k] <= p), a=p)
+            # Compared as the program reports the probabilities, in 80 bits:
+            # a quantile gives back the point whose reported probability it
+            # is given, also where that rounds (near 1, to 2^-64).
+            t.linha("quantil", parametros, min(k for k in ks if real80(acumuladas[k]) >= p), a=p)
+            t.linha("quantil_superior", parametros, min(k for k in ks if real80(caudas[k]) <= p), a=p)
         a, b = ks[len(ks) // 3], ks[2 * len(ks) // 3]
         intervalo = sum(massas[k] for k in ks if a <= k <= b)
         t.linha("intervalo", parametros, intervalo, a=a, b=b)

@@ -206,3 +206,16 @@ TEST(Verdadeira, QuantilesGiveThePointBackWhereBoostMissesIt)
 }
 
 } // namespace
+
+namespace {
+
+// P(X <= 0) = 203/204 is reported as 1 - 1/204 rounded; its quantile is 0,
+// the point whose reported probability it is, whichever way that rounded.
+TEST(Verdadeira, HypergeometricQuantileGivesBackThePointOfAReportedProbability)
+{
+    const auto d = CriaVerdadeira(*PaginaDoComando("hipergeometrica"), 204, 1, 1);
+    EXPECT_EQ(d->Quantil(d->Acumulada(0)), 0);
+    EXPECT_EQ(d->QuantilSuperior(d->Cauda(0)), 0);
+}
+
+} // namespace
