@@ -1,5 +1,7 @@
 #include "Fabrica.h"
 
+#include "Beta.h"
+#include "BetaVerdadeira.h"
 #include "Binomial.h"
 #include "BinomialNegativa.h"
 #include "Exceptions.h"
@@ -7,10 +9,20 @@
 #include "ExponencialVerdadeira.h"
 #include "Gama.h"
 #include "Geometrica.h"
+#include "Hipergeometrica.h"
+#include "HipergeometricaVerdadeira.h"
 #include "LogLogistic.h"
+#include "LogNormal.h"
+#include "LogNormalVerdadeira.h"
 #include "Normal.h"
 #include "NumberText.h"
 #include "Poisson.h"
+#include "QuiQuadrado.h"
+#include "QuiQuadradoVerdadeira.h"
+#include "Snedecor.h"
+#include "SnedecorVerdadeira.h"
+#include "Student.h"
+#include "StudentVerdadeira.h"
 #include "Triangular.h"
 #include "Uniforme.h"
 #include "UniformeDiscreta.h"
@@ -42,7 +54,7 @@ std::unique_ptr<TDistribuicao> Nova(Parametros... parametros)
     return std::make_unique<Classe>(parametros...);
 }
 
-const std::array<TPagina, 12> Tabela{{
+const std::array<TPagina, 18> Tabela{{
     {"TSExpo", "Exponencial", "exponencial", false,
      [](Real P1, Real, Real) { return Nova<TExponencial>(P1); },
      [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
@@ -73,6 +85,41 @@ const std::array<TPagina, 12> Tabela{{
          return Nova<TUniformeDiscreta>(i, j);
      },
      nullptr},
+    {"TSStudent", "t de Student", "t", false, [](Real P1, Real, Real) { return Nova<TStudent>(P1); },
+     [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
+         return std::make_unique<TStudentVerdadeira>(d.Parametro1());
+     }},
+    {"TSQuiQuadrado", "Qui-quadrado", "qui-quadrado", false,
+     [](Real P1, Real, Real) { return Nova<TQuiQuadrado>(P1); },
+     [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
+         return std::make_unique<TQuiQuadradoVerdadeira>(d.Parametro1());
+     }},
+    {"TSSnedecor", "F de Snedecor", "f", false, [](Real P1, Real P2, Real) { return Nova<TSnedecor>(P1, P2); },
+     [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
+         return std::make_unique<TSnedecorVerdadeira>(d.Parametro1(), d.Parametro2());
+     }},
+    {"TSLogNormal", "Log-normal", "log-normal", false,
+     [](Real P1, Real P2, Real) { return Nova<TLogNormal>(P1, P2); },
+     [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
+         return std::make_unique<TLogNormalVerdadeira>(d.Parametro1(), d.Parametro2());
+     }},
+    {"TSBeta", "Beta", "beta", false, [](Real P1, Real P2, Real) { return Nova<TBeta>(P1, P2); },
+     [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
+         return std::make_unique<TBetaVerdadeira>(d.Parametro1(), d.Parametro2());
+     }},
+    // N, K and n are read as the binomial page reads its n, in that order.
+    {"TSHipergeometrica", "Hipergeométrica", "hipergeometrica", true,
+     [](Real P1, Real P2, Real P3) {
+         const std::int32_t populacao = RealParaInteiro(ToDouble(P1));
+         const std::int32_t sucessos = RealParaInteiro(ToDouble(P2));
+         const std::int32_t retiradas = RealParaInteiro(ToDouble(P3));
+         return Nova<THipergeometrica>(populacao, sucessos, retiradas);
+     },
+     [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
+         return std::make_unique<THipergeometricaVerdadeira>(static_cast<std::int32_t>(d.Parametro1()),
+                                                             static_cast<std::int32_t>(d.Parametro2()),
+                                                             static_cast<std::int32_t>(d.Parametro3()));
+     }},
 }};
 
 } // namespace

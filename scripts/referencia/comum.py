@@ -22,6 +22,10 @@ CABECALHO = "quantidade\tp1\tp2\tp3\ta\tb\tvalor\ttolerancia\tmotivo"
 # The largest finite 80-bit real; a moment beyond it counts as infinite.
 MAXIMO80 = mp.ldexp(2 - mp.ldexp(1, -63), 16383)
 
+# The smallest normal 80-bit real: below it a result keeps fewer than 64
+# bits, and no row asks for one.
+MINIMO80 = mp.ldexp(1, -16382)
+
 
 def momento(valor):
     """A moment as the engine gives it: empty when it leaves the 80-bit range."""
@@ -62,6 +66,8 @@ class Tabela:
         self.linhas = []
 
     def linha(self, quantidade, parametros, valor, a=None, b=None, tolerancia=None, motivo=None):
+        if valor is not None and valor != 0 and abs(mp.mpf(valor)) < MINIMO80:
+            return
         params = list(parametros) + [None] * (3 - len(parametros))
         campos = [quantidade]
         campos += [texto(p) if p is not None else "-" for p in params]
@@ -74,3 +80,32 @@ class Tabela:
     def grava(self):
         PASTA.mkdir(parents=True, exist_ok=True)
         (PASTA / f"{self.nome}.tsv").write_text(CABECALHO + "\n" + "\n".join(self.linhas) + "\n")
+
+
+def inversa(funcao, alvo, inicio, fim):
+    """The u in [inicio, fim] where the increasing funcao(u) equals alvo:
+    bisection until the bracket is narrow, then the secant method; where the
+    secant leaves the bracket, bisection to the end."""
+    a, b = mp.mpf(inicio), mp.mpf(fim)
+    fa = funcao(a) - alvo
+
+    def bissecta(a, b, fa, largura):
+        while b - a > largura * (1 + abs(a)):
+            m = (a + b) / 2
+            fm = funcao(m) - alvo
+            if (fm < 0) == (fa < 0):
+                a, fa = m, fm
+            else:
+                b = m
+        return a, b, fa
+
+    a, b, fa = bissecta(a, b, fa, mp.mpf("1e-15"))
+    try:
+        u = mp.findroot(lambda u: funcao(u) - alvo, (a, b), solver="secant", verify=False)
+        if mp.im(u) == 0 and a <= u <= b and abs(funcao(u) - alvo) < mp.mpf("1e-45") * (1 + abs(alvo)):
+            return mp.re(u)
+    except (ValueError, ZeroDivisionError):
+        pass
+    a, b, fa = bissecta(a, b, fa, mp.mpf("1e-58"))
+    return (a + b) / 2
+

@@ -2,14 +2,20 @@
 // never validated, so an object built with any parameters answers. Exactly
 // the names beyond the parameter count are empty, and absent parameters are 0.
 
+#include "Beta.h"
 #include "Binomial.h"
 #include "BinomialNegativa.h"
 #include "Exponencial.h"
 #include "Gama.h"
 #include "Geometrica.h"
+#include "Hipergeometrica.h"
 #include "LogLogistic.h"
+#include "LogNormal.h"
 #include "Normal.h"
 #include "Poisson.h"
+#include "QuiQuadrado.h"
+#include "Snedecor.h"
+#include "Student.h"
 #include "Triangular.h"
 #include "Uniforme.h"
 #include "UniformeDiscreta.h"
@@ -43,6 +49,14 @@ TEST(Contrato, EachClassDescribesItsParameters)
         {[] { return std::make_unique<TGeometrica>(0.25L); }, "Geométrica", 1, "p||", {0.25L, 0, 0}},
         {[] { return std::make_unique<TPoisson>(2); }, "Poisson", 1, "Média||", {2, 0, 0}},
         {[] { return std::make_unique<TUniformeDiscreta>(-3, 2); }, "Uniforme Discreta", 2, "i|j|", {-3, 2, 0}},
+        {[] { return std::make_unique<TStudent>(2.5L); }, "t de Student", 1, "ν||", {2.5L, 0, 0}},
+        {[] { return std::make_unique<TQuiQuadrado>(0); }, "Qui-quadrado", 1, "k||", {0, 0, 0}},
+        {[] { return std::make_unique<TSnedecor>(3, 0.5L); }, "F de Snedecor", 2, "d1|d2|", {3, 0.5L, 0}},
+        {[] { return std::make_unique<TLogNormal>(-1.5L, 0); }, "Log-normal", 2, "μ|σ|", {-1.5L, 0, 0}},
+        {[] { return std::make_unique<TBeta>(0.5L, 2); }, "Beta", 2, "Alfa|Beta|", {0.5L, 2, 0}},
+        // N, K, n: population, successes in it, draws; the invalid K > N
+        // is still described.
+        {[] { return std::make_unique<THipergeometrica>(10, 12, 3); }, "Hipergeométrica", 3, "N|K|n", {10, 12, 3}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

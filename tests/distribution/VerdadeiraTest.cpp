@@ -3,10 +3,12 @@
 
 #include "Fabrica.h"
 
+#include "Desfecho.h"
 #include "Exceptions.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -33,8 +35,20 @@ TEST_P(RecusaDeParametros, UsesThePagesMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paginas, RecusaDeParametros,
-                         testing::Values(Recusa{"exponencial", 0, 0, 0,
-                                                "Exponencial: Parâmetro média deve ser maior que zero"}));
+                         testing::Values(
+                             Recusa{"exponencial", 0, 0, 0, "Exponencial: Parâmetro média deve ser maior que zero"},
+                             Recusa{"t", 0, 0, 0, "t de Student: Graus de liberdade devem ser maiores que zero"},
+                             Recusa{"qui-quadrado", -1, 0, 0,
+                                    "Qui-quadrado: Graus de liberdade devem ser maiores que zero"},
+                             Recusa{"f", 0, 1, 0, "F de Snedecor: Graus de liberdade d1 devem ser maiores que zero"},
+                             Recusa{"f", 1, 0, 0, "F de Snedecor: Graus de liberdade d2 devem ser maiores que zero"},
+                             Recusa{"log-normal", 3, 0, 0, "Log-normal: Parâmetro σ deve ser maior que zero"},
+                             Recusa{"beta", 0, 1, 0, "Beta: Parâmetro alfa deve ser maior que zero"},
+                             Recusa{"beta", 1, 0, 0, "Beta: Parâmetro beta deve ser maior que zero"},
+                             Recusa{"hipergeometrica", 0, 0, 0, "Hipergeométrica: Parâmetro N deve ser maior que 0"},
+                             Recusa{"hipergeometrica", 10, 11, 2, "Hipergeométrica: Parâmetro K deve estar entre 0 e N"},
+                             Recusa{"hipergeometrica", 10, 2, -1,
+                                    "Hipergeométrica: Parâmetro n deve ser maior ou igual que 0"}));
 
 std::unique_ptr<TVerdadeira> Exponencial(Real media)
 {
@@ -71,6 +85,137 @@ TEST(Verdadeira, AnswersOutsideTheSupportItself)
     EXPECT_EQ(exponencial->Intervalo(3, 1), 0);
     EXPECT_EQ(exponencial->Intervalo(-Infinito, Infinito), 1);
     EXPECT_THROW(exponencial->Acumulada(std::numeric_limits<Real>::quiet_NaN()), Exception);
+}
+
+} // namespace
+
+namespace {
+
+// At the ends of the support: the poles of shapes and degrees of freedom
+// below their thresholds, the finite ends, and the points just beyond the
+// hypergeometric support (3 to 4 for N = 6, K = 4, n = 5).
+TEST(Verdadeira, AnswersAtTheEndsOfTheSupport)
+{
+    enum Quantidade { Densidade, Acumulada, Cauda };
+    const struct {
+        const char* comando;
+        Real P1, P2, P3;
+        Quantidade quantidade;
+        Real x;
+        Real esperado;
+    } casos[] = {
+        {"beta", 0.5L, 2, 0, Densidade, 0, Infinito},
+        {"beta", 2, 0.5L, 0, Densidade, 1, Infinito},
+        {"beta", 1, 3, 0, Densidade, 0, 3},
+        {"beta", 2, 3, 0, Densidade, 0, 0},
+        {"beta", 2, 3, 0, Acumulada, 1, 1},
+        {"beta", 2, 3, 0, Cauda, 0, 1},
+        {"qui-quadrado", 1, 0, 0, Densidade, 0, Infinito},
+        {"qui-quadrado", 2, 0, 0, Densidade, 0, 0.5L},
+        {"qui-quadrado", 3, 0, 0, Densidade, 0, 0},
+        {"f", 1, 3, 0, Densidade, 0, Infinito},
+        {"f", 2, 3, 0, Densidade, 0, 1},
+        {"log-normal", 0, 1, 0, Densidade, 0, 0},
+        {"log-normal", 0, 1, 0, Acumulada, 0, 0},
+        {"t", 0.5L, 0, 0, Acumulada, -Infinito, 0},
+        {"t", 0.5L, 0, 0, Densidade, Infinito, 0},
+        {"hipergeometrica", 6, 4, 5, Densidade, 2, 0},
+        {"hipergeometrica", 6, 4, 5, Acumulada, 2, 0},
+        {"hipergeometrica", 6, 4, 5, Cauda, 2, 1},
+        {"hipergeometrica", 6, 4, 5, Acumulada, 4, 1},
+        {"hipergeometrica", 6, 4, 5, Cauda, 4, 0},
+        {"hipergeometrica", 6, 4, 5, Densidade, 5, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(::testing::Message() << c.comando << " " << double(c.P1) << " " << double(c.P2) << " x=" << double(c.x)
+                                          << " quantidade " << c.quantidade);
+        const auto d = CriaVerdadeira(*PaginaDoComando(c.comando), c.P1, c.P2, c.P3);
+        const Real obtido = c.quantidade == Densidade ? d->Densidade(c.x)
+                            : c.quantidade == Acumulada ? d->Acumulada(c.x)
+                                                        : d->Cauda(c.x);
+        EXPECT_EQ(obtido, c.esperado);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The smallest k with P(X <= k) >= p, also where the search starts among
+// masses below the normal range, whose ratios cannot carry a walk (a
+// population of 2e9: the masses underflow some 40 standard deviations from
+// the mean), and for the upper quantile by P(X > k) <= p.
+TEST(Verdadeira, HypergeometricQuantilesAreTheSmallestPointsThatReachP)
+{
+    const auto d = CriaVerdadeira(*PaginaDoComando("hipergeometrica"), 2084186881, 23210364, 696024107);
+    for (const Real p : {1e-4900L, 1e-4000L, 1e-300L, 0.3L, 0.5L}) {
+        SCOPED_TRACE(::testing::Message() << "p = " << static_cast<double>(p));
+        const Real k = d->Quantil(p);
+        EXPECT_GE(d->Acumulada(k), p);
+        EXPECT_LT(d->Acumulada(k - 1), p);
+        const Real superior = d->QuantilSuperior(p);
+        EXPECT_LE(d->Cauda(superior), p);
+        EXPECT_GT(d->Cauda(superior - 1), p);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Shapes and degrees of freedom beyond which Boost's incomplete beta loses
+// its digits (and its inverse may run without end, as at 3e19 and 1e20):
+// the values are refused in the page's words, the closed-form moments stay.
+TEST(Verdadeira, ShapesBeyondTheIncompleteBetaAreRefused)
+{
+    const auto beta = CriaVerdadeira(*PaginaDoComando("beta"), 3e19L, 3e19L, 0);
+    EXPECT_EQ(MensagemDeFalha([&] { beta->Mediana(); }), "Beta: Não foi possível calcular a mediana para estes valores");
+    EXPECT_EQ(MensagemDeFalha([&] { beta->Acumulada(0.5L); }),
+              "Beta: Não foi possível calcular a probabilidade acumulada para estes valores");
+    EXPECT_EQ(beta->Media(), 0.5L);
+    const auto f = CriaVerdadeira(*PaginaDoComando("f"), 1e20L, 3, 0);
+    EXPECT_EQ(MensagemDeFalha([&] { f->QuantilSuperior(0.5L); }),
+              "F de Snedecor: Não foi possível calcular o quantil superior para estes valores");
+    EXPECT_EQ(MensagemDeFalha([&] { CriaVerdadeira(*PaginaDoComando("f"), 2e10L, 2e10L, 0)->Acumulada(1); }), "");
+}
+
+} // namespace
+
+namespace {
+
+// Boost's inverses miss these points without failing: for F it returns
+// 3.8e18 for the point 1e225 whose tail it is given, for chi-squared 0 for
+// the smallest normal real (half of it is subnormal), for a beta with all
+// its mass near 0 a point far from 1.5e-310.
+TEST(Verdadeira, QuantilesGiveThePointBackWhereBoostMissesIt)
+{
+    const auto f = CriaVerdadeira(*PaginaDoComando("f"), 4.59468059157621834065e-20L, 0.160784313874319195704L, 0);
+    const Real longe = 1e225L;
+    const Real superior = f->QuantilSuperior(f->Cauda(longe));
+    EXPECT_LE(std::fabs(superior - longe), 1e-12L * longe) << Texto(superior);
+
+    const auto quiQuadrado = CriaVerdadeira(*PaginaDoComando("qui-quadrado"), 0.0837567711741940001957L, 0, 0);
+    const Real perto = std::numeric_limits<Real>::min();
+    const Real inferior = quiQuadrado->Quantil(quiQuadrado->Acumulada(perto));
+    EXPECT_LE(std::fabs(inferior - perto), 1e-12L * perto) << Texto(inferior);
+
+    const auto beta = CriaVerdadeira(*PaginaDoComando("beta"), 2.55568703309271991217e-123L, 1, 0);
+    const Real pequeno = 1.5e-310L;
+    const Real acima = beta->QuantilSuperior(beta->Cauda(pequeno));
+    EXPECT_LE(std::fabs(acima - pequeno), 1e-12L * pequeno) << Texto(acima);
+}
+
+} // namespace
+
+namespace {
+
+// P(X <= 0) = 203/204 is reported as 1 - 1/204 rounded; its quantile is 0,
+// the point whose reported probability it is, whichever way that rounded.
+TEST(Verdadeira, HypergeometricQuantileGivesBackThePointOfAReportedProbability)
+{
+    const auto d = CriaVerdadeira(*PaginaDoComando("hipergeometrica"), 204, 1, 1);
+    EXPECT_EQ(d->Quantil(d->Acumulada(0)), 0);
+    EXPECT_EQ(d->QuantilSuperior(d->Cauda(0)), 0);
 }
 
 } // namespace

@@ -1,0 +1,76 @@
+#include "BetaVerdadeira.h"
+#include "HipergeometricaVerdadeira.h"
+#include "LogNormalVerdadeira.h"
+#include "QuiQuadradoVerdadeira.h"
+#include "SnedecorVerdadeira.h"
+#include "StudentVerdadeira.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+// Every true value of the six pages computed by Boost.Math (and the
+// hypergeometric's own sums), at typical parameters and at the extremes of
+// the reference tables: heavy and far tails, huge degrees of freedom and
+// populations.
+
+namespace {
+
+struct Caso {
+    std::string nome;
+    std::function<std::unique_ptr<TVerdadeira>()> cria;
+    Real x;
+};
+
+const Caso Casos[] = {
+    {"t nu 7, x 2", [] { return std::make_unique<TStudentVerdadeira>(7); }, 2},
+    {"t nu 0.2, x 1e1000", [] { return std::make_unique<TStudentVerdadeira>(0.2L); }, 1e1000L},
+    {"t nu 1e6, x 10", [] { return std::make_unique<TStudentVerdadeira>(1e6L); }, 10},
+    {"qui-quadrado k 3, x 2", [] { return std::make_unique<TQuiQuadradoVerdadeira>(3); }, 2},
+    {"qui-quadrado k 1e6, x 1e6", [] { return std::make_unique<TQuiQuadradoVerdadeira>(1e6L); }, 1e6L},
+    {"qui-quadrado k 1e6, x 1.05e6", [] { return std::make_unique<TQuiQuadradoVerdadeira>(1e6L); }, 1.05e6L},
+    {"f 10 20, x 1.5", [] { return std::make_unique<TSnedecorVerdadeira>(10, 20); }, 1.5L},
+    {"f 100 1000, x 2", [] { return std::make_unique<TSnedecorVerdadeira>(100, 1000); }, 2},
+    {"log-normal 0 1, x 3", [] { return std::make_unique<TLogNormalVerdadeira>(0, 1); }, 3},
+    {"beta 2 3, x 0.3", [] { return std::make_unique<TBetaVerdadeira>(2, 3); }, 0.3L},
+    {"beta 0.001 1000, x 1e-10", [] { return std::make_unique<TBetaVerdadeira>(0.001L, 1000); }, 1e-10L},
+    {"beta 100 200, x 0.4", [] { return std::make_unique<TBetaVerdadeira>(100, 200); }, 0.4L},
+    {"hipergeometrica 50 25 10, x 4", [] { return std::make_unique<THipergeometricaVerdadeira>(50, 25, 10); }, 4},
+    {"hipergeometrica 1e6 5e5 5e5, x 249800",
+     [] { return std::make_unique<THipergeometricaVerdadeira>(1000000, 500000, 500000); }, 249800},
+    {"hipergeometrica 1e6 5e5 5e5, x 241000",
+     [] { return std::make_unique<THipergeometricaVerdadeira>(1000000, 500000, 500000); }, 241000},
+    // The largest population: a standard deviation of some 11600 masses.
+    {"hipergeometrica 2^31-1 2^30-1 2^30-1, x mean - 20000",
+     [] { return std::make_unique<THipergeometricaVerdadeira>(2147483647, 1073741823, 1073741823); },
+     536850911},
+};
+
+const struct {
+    const char* nome;
+    std::function<Real(const TVerdadeira&, Real)> chama;
+} Quantidades[] = {
+    {"densidade", [](const TVerdadeira& d, Real x) { return d.Densidade(x); }},
+    {"acumulada", [](const TVerdadeira& d, Real x) { return d.Acumulada(x); }},
+    {"cauda", [](const TVerdadeira& d, Real x) { return d.Cauda(x); }},
+    {"quantil 1e-300", [](const TVerdadeira& d, Real) { return d.Quantil(1e-300L); }},
+    {"quantil 0.3", [](const TVerdadeira& d, Real) { return d.Quantil(0.3L); }},
+    {"quantil superior 1e-18", [](const TVerdadeira& d, Real) { return d.QuantilSuperior(1e-18L); }},
+    {"mediana", [](const TVerdadeira& d, Real) { return d.Mediana(); }},
+};
+
+const bool Registrados = [] {
+    for (const Caso& caso : Casos)
+        for (const auto& quantidade : Quantidades)
+            benchmark::RegisterBenchmark((caso.nome + " / " + quantidade.nome).c_str(),
+                                         [&caso, &quantidade](benchmark::State& state) {
+                                             const auto d = caso.cria();
+                                             for (auto _ : state)
+                                                 benchmark::DoNotOptimize(quantidade.chama(*d, caso.x));
+                                         });
+    return true;
+}();
+
+} // namespace

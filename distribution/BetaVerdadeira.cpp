@@ -1,0 +1,116 @@
+#include "BetaVerdadeira.h"
+
+#include "InversaDeCauda.h"
+#include "PoliticaBoost.h"
+
+#include <boost/math/distributions/beta.hpp>
+#include <boost/math/special_functions/beta.hpp>
+
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+using Lei = boost::math::beta_distribution<Real, PoliticaVerdadeira>;
+
+// Beyond this shape (alfa or beta) Boost's incomplete beta function loses its
+// digits near the mean (1e-8 of the probability at 1e12, 1e-4 at 1e16),
+// takes milliseconds, and its inverse may never end: the values are then
+// refused rather than given wrong.
+constexpr Real FormaMaxima = 1e10L;
+
+} // namespace
+
+TBetaVerdadeira::TBetaVerdadeira(Real alfa, Real beta) : TVerdadeira("Beta"), FAlfa(alfa), FBeta(beta) {}
+
+void TBetaVerdadeira::ExigeFormasAlcancaveis() const
+{
+    if (std::fmax(FAlfa, FBeta) > FormaMaxima)
+        throw std::domain_error("shapes beyond the incomplete beta function's reach");
+}
+
+// Shapes below 1 put a pole at the end they belong to; Boost calls that an
+// overflow.
+Real TBetaVerdadeira::CalculaDensidade(Real x) const
+{
+    ExigeFormasAlcancaveis();
+    if ((x == 0 && FAlfa < 1) || (x == 1 && FBeta < 1))
+        return std::numeric_limits<Real>::infinity();
+    return pdf(Lei(FAlfa, FBeta), x);
+}
+
+Real TBetaVerdadeira::CalculaAcumulada(Real x) const
+{
+    ExigeFormasAlcancaveis();
+    return cdf(Lei(FAlfa, FBeta), x);
+}
+
+Real TBetaVerdadeira::CalculaCauda(Real x) const
+{
+    ExigeFormasAlcancaveis();
+    return cdf(complement(Lei(FAlfa, FBeta), x));
+}
+
+// Where Boost's inverse gives up or misses (checked by the probability of
+// its answer), the search starts from the tail's leading
+// term, P(X <= x) ~ x^alfa / (alfa B(alfa, beta)).
+Real TBetaVerdadeira::CalculaQuantil(Real p) const
+{
+    ExigeFormasAlcancaveis();
+    const Lei lei(FAlfa, FBeta);
+    try {
+        const Real x = quantile(lei, p);
+        if (ProbabilidadeConfere(cdf(lei, x), p))
+            return x;
+    } catch (const std::exception&) {
+    }
+    const PoliticaVerdadeira politica;
+    const Real inicio = std::pow(p * FAlfa * boost::math::beta(FAlfa, FBeta, politica), 1 / FAlfa);
+    return InverteCauda([&](Real x) { return cdf(lei, x); }, [&](Real x) { return pdf(lei, x); }, p,
+                        inicio, 1, true);
+}
+
+// The search runs on x itself, not on 1 - x: near 1 the point rounds to 1
+// either way, and a point far below 1/2 (all the mass near 0, for tiny alfa)
+// keeps its digits. It starts at the mean.
+Real TBetaVerdadeira::CalculaQuantilSuperior(Real p) const
+{
+    ExigeFormasAlcancaveis();
+    const Lei lei(FAlfa, FBeta);
+    try {
+        const Real x = quantile(complement(lei, p));
+        if (ProbabilidadeConfere(cdf(complement(lei, x)), p))
+            return x;
+    } catch (const std::exception&) {
+    }
+    return InverteCauda([&](Real x) { return cdf(complement(lei, x)); }, [&](Real x) { return pdf(lei, x); }, p,
+                        FAlfa / (FAlfa + FBeta), 1, false);
+}
+
+std::optional<Real> TBetaVerdadeira::CalculaMedia() const
+{
+    return FAlfa / (FAlfa + FBeta);
+}
+
+// alfa beta / ((alfa + beta)^2 (alfa + beta + 1)), as a product of ratios
+// so that huge shapes do not overflow.
+std::optional<Real> TBetaVerdadeira::CalculaVariancia() const
+{
+    const Real soma = FAlfa + FBeta;
+    return FAlfa / soma * (FBeta / soma) / (soma + 1);
+}
+
+// Shapes below 1 make the density grow without bound at an end, and
+// alfa = beta = 1 is flat: no mode in either case.
+std::optional<Real> TBetaVerdadeira::CalculaModa() const
+{
+    if (FAlfa > 1 && FBeta > 1)
+        return (FAlfa - 1) / (FAlfa + FBeta - 2);
+    if (FAlfa == 1 && FBeta > 1)
+        return 0.0L;
+    if (FAlfa > 1 && FBeta == 1)
+        return 1.0L;
+    return std::nullopt;
+}

@@ -1,0 +1,321 @@
+#include "HipergeometricaVerdadeira.h"
+
+#include "PoliticaBoost.h"
+#include "PontoDeSela.h"
+
+#include <boost/math/special_functions/erf.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+// x ln(x/M) + M - x for x > 0 and M = A/D > 0, the deviance of the saddle
+// point method. x - M = (x D - A)/D is formed in integers, so that near M,
+// where the series runs, no rounding of M costs digits; away from it the
+// closed form M ((1 + t) ln(1 + t) - t), t = x/M - 1, loses at most a few.
+Real DesvioRacional(std::int64_t x, std::int64_t a, std::int64_t d)
+{
+    const std::int64_t delta = x * d - a;
+    const Real soma = static_cast<Real>(x * d) + static_cast<Real>(a);
+    if (std::fabs(static_cast<Real>(delta)) < 0.1L * soma) {
+        Real v = static_cast<Real>(delta) / soma;
+        Real s = static_cast<Real>(delta) / static_cast<Real>(d) * v;
+        Real termo = 2 * static_cast<Real>(x) * v;
+        v = v * v;
+        for (int j = 1;; ++j) {
+            termo *= v;
+            const Real proximo = s + termo / (2 * j + 1);
+            if (proximo == s)
+                return s;
+            s = proximo;
+        }
+    }
+    const Real t = static_cast<Real>(delta) / static_cast<Real>(a);
+    return static_cast<Real>(a) / static_cast<Real>(d) * ((1 + t) * std::log1p(t) - t);
+}
+
+// ln of C(m, x) p^x q^(m - x), with m p = a1/d and m q = a2/d: Loader's
+// saddle-point form, exact in its logarithm to a few units of the last bit.
+Real LnTermoBinomial(std::int64_t x, std::int64_t m, std::int64_t a1, std::int64_t a2, std::int64_t d)
+{
+    if (m == 0)
+        return 0;
+    if (x == 0)
+        return -DesvioRacional(m, a2, d) - static_cast<Real>(a1) / static_cast<Real>(d);
+    if (x == m)
+        return -DesvioRacional(m, a1, d) - static_cast<Real>(a2) / static_cast<Real>(d);
+    const Real lnDoisPi = 1.837877066409345483560659472811235279723L;
+    const Real fator = static_cast<Real>(x * (m - x)) / static_cast<Real>(m);
+    return ErroStirling(static_cast<Real>(m)) - ErroStirling(static_cast<Real>(x)) -
+           ErroStirling(static_cast<Real>(m - x)) - DesvioRacional(x, a1, d) - DesvioRacional(m - x, a2, d) -
+           (lnDoisPi + std::log(fator)) / 2;
+}
+
+// Steps after which a running sum takes its term afresh, so that the
+// roundings of the mass ratios cannot pile up.
+constexpr int PassosPorRenovacao = 1024;
+
+} // namespace
+
+THipergeometricaVerdadeira::THipergeometricaVerdadeira(std::int32_t populacao, std::int32_t sucessos,
+                                                       std::int32_t retiradas)
+    : TVerdadeira("Hipergeométrica"), FPopulacao(populacao), FSucessos(sucessos), FRetiradas(retiradas)
+{
+}
+
+std::int64_t THipergeometricaVerdadeira::Menor() const
+{
+    return std::max<std::int64_t>(0, FRetiradas + FSucessos - FPopulacao);
+}
+
+std::int64_t THipergeometricaVerdadeira::Maior() const
+{
+    return std::min(FRetiradas, FSucessos);
+}
+
+Real THipergeometricaVerdadeira::Minimo() const noexcept
+{
+    return static_cast<Real>(Menor());
+}
+
+Real THipergeometricaVerdadeira::Maximo() const noexcept
+{
+    return static_cast<Real>(Maior());
+}
+
+// floor((n + 1)(K + 1)/(N + 2)); when that ratio is whole the mass just
+// below it is the same, and the smaller point is the mode.
+std::int64_t THipergeometricaVerdadeira::PontoDaModa() const
+{
+    const std::int64_t produto = (FRetiradas + 1) * (FSucessos + 1);
+    std::int64_t moda = produto / (FPopulacao + 2);
+    if (produto % (FPopulacao + 2) == 0)
+        --moda;
+    return std::clamp(moda, Menor(), Maior());
+}
+
+// C(K, k) C(N - K, n - k) / C(N, n) as three binomial terms with p = n/N:
+// the powers of p and q cancel between them.
+Real THipergeometricaVerdadeira::Massa(std::int64_t k) const
+{
+    const std::int64_t N = FPopulacao, K = FSucessos, n = FRetiradas;
+    const Real ln = LnTermoBinomial(k, K, K * n, K * (N - n), N) +
+                    LnTermoBinomial(n - k, N - K, (N - K) * n, (N - K) * (N - n), N) -
+                    LnTermoBinomial(n, N, N * n, N * (N - n), N);
+    return std::exp(ln);
+}
+
+Real THipergeometricaVerdadeira::RazaoAcima(std::int64_t k) const
+{
+    const std::int64_t N = FPopulacao, K = FSucessos, n = FRetiradas;
+    return static_cast<Real>((K - k) * (n - k)) / static_cast<Real>((k + 1) * (N - K - n + k + 1));
+}
+
+Real THipergeometricaVerdadeira::RazaoAbaixo(std::int64_t k) const
+{
+    const std::int64_t N = FPopulacao, K = FSucessos, n = FRetiradas;
+    return static_cast<Real>(k * (N - K - n + k)) / static_cast<Real>((K - k + 1) * (n - k + 1));
+}
+
+// The terms fall from x down, so the sum stops once they no longer count.
+Real THipergeometricaVerdadeira::SomaAbaixo(std::int64_t x) const
+{
+    Real termo = Massa(x);
+    Real soma = termo;
+    for (std::int64_t k = x, passos = 1; k > Menor(); --k, ++passos) {
+        termo = passos % PassosPorRenovacao == 0 ? Massa(k - 1) : termo * RazaoAbaixo(k);
+        const Real proxima = soma + termo;
+        if (proxima == soma)
+            break;
+        soma = proxima;
+    }
+    return soma;
+}
+
+Real THipergeometricaVerdadeira::SomaAcima(std::int64_t x) const
+{
+    if (x >= Maior())
+        return 0;
+    Real termo = Massa(x + 1);
+    Real soma = termo;
+    for (std::int64_t k = x + 1, passos = 1; k < Maior(); ++k, ++passos) {
+        termo = passos % PassosPorRenovacao == 0 ? Massa(k + 1) : termo * RazaoAcima(k);
+        const Real proxima = soma + termo;
+        if (proxima == soma)
+            break;
+        soma = proxima;
+    }
+    return soma;
+}
+
+// Each probability summed on the far side of the mode, the other as its
+// complement, which there is at least about the mode's mass.
+Real THipergeometricaVerdadeira::AcumuladaEm(std::int64_t x) const
+{
+    if (x < Menor())
+        return 0;
+    return x < PontoDaModa() ? SomaAbaixo(x) : 1 - SomaAcima(x);
+}
+
+Real THipergeometricaVerdadeira::CaudaEm(std::int64_t x) const
+{
+    if (x < Menor())
+        return 1;
+    return x >= PontoDaModa() ? SomaAcima(x) : 1 - SomaAbaixo(x);
+}
+
+Real THipergeometricaVerdadeira::CalculaDensidade(Real x) const
+{
+    return Massa(static_cast<std::int64_t>(x));
+}
+
+Real THipergeometricaVerdadeira::CalculaAcumulada(Real x) const
+{
+    return AcumuladaEm(static_cast<std::int64_t>(x));
+}
+
+Real THipergeometricaVerdadeira::CalculaCauda(Real x) const
+{
+    return CaudaEm(static_cast<std::int64_t>(x));
+}
+
+// The normal approximation's point, on the side of the tail of probability
+// q < 1/2, moved away from the centre by half a standard deviation and a
+// tenth of one per unit of z: the walks that follow start from the far side
+// of the answer, where a step costs one ratio, rather than from the near
+// side, where each retreat costs a fresh sum.
+std::int64_t THipergeometricaVerdadeira::Estimativa(Real q, bool inferior) const
+{
+    const Real N = static_cast<Real>(FPopulacao);
+    const Real media = static_cast<Real>(FRetiradas) * static_cast<Real>(FSucessos) / N;
+    const Real variancia = FPopulacao > 1 ? media * (1 - static_cast<Real>(FSucessos) / N) *
+                                                static_cast<Real>(FPopulacao - FRetiradas) / (N - 1)
+                                          : 0;
+    const PoliticaVerdadeira politica;
+    const Real z = std::numbers::sqrt2_v<Real> * boost::math::erfc_inv(2 * q, politica);
+    const Real afastamento = (z + (0.5L + z / 10)) * std::sqrt(variancia);
+    const Real x = std::floor(inferior ? media - afastamento : media + afastamento);
+    return static_cast<std::int64_t>(std::clamp(x, Minimo(), Maximo()));
+}
+
+// A mass below the normal range has too few bits to follow by ratios (times
+// a ratio near 1 it rounds back to itself); it is then taken afresh.
+Real THipergeometricaVerdadeira::Vizinha(Real termo, Real razao, std::int64_t k) const
+{
+    return termo >= std::numeric_limits<Real>::min() ? termo * razao : Massa(k);
+}
+
+// The masses grow from either end of the support up to the mode, so the
+// border of those below the normal range is found by bisection.
+std::int64_t THipergeometricaVerdadeira::PrimeiraNormal(std::int64_t k) const
+{
+    std::int64_t abaixo = k, normal = PontoDaModa();
+    while (std::abs(normal - abaixo) > 1) {
+        const std::int64_t meio = abaixo + (normal - abaixo) / 2;
+        (Massa(meio) >= std::numeric_limits<Real>::min() ? normal : abaixo) = meio;
+    }
+    return normal;
+}
+
+// From a start below the answer (moved down, with fresh sums, until it is),
+// the walk up only adds masses, which keeps the sum exact in the far tail.
+std::int64_t THipergeometricaVerdadeira::MenorComAcumulada(Real p) const
+{
+    std::int64_t k = Estimativa(p, true);
+    Real acumulada = AcumuladaEm(k);
+    for (std::int64_t passo = 1; acumulada >= p && k > Menor(); passo *= 2) {
+        k = std::max(Menor(), k - passo);
+        acumulada = AcumuladaEm(k);
+    }
+    if (acumulada >= p)
+        return k;
+    // Masses below the normal range add nothing that counts; the walk skips
+    // them rather than take each afresh.
+    Real termo = Massa(k);
+    if (termo < std::numeric_limits<Real>::min()) {
+        k = PrimeiraNormal(k) - 1;
+        termo = Massa(k);
+    }
+    while (acumulada < p && k < Maior()) {
+        termo = Vizinha(termo, RazaoAcima(k), k + 1);
+        ++k;
+        acumulada += termo;
+    }
+    return k;
+}
+
+// From a start at or above the answer, the walk down only adds masses.
+std::int64_t THipergeometricaVerdadeira::MenorComCauda(Real q) const
+{
+    std::int64_t k = std::min(Estimativa(q, false) + 1, Maior());
+    Real cauda = CaudaEm(k);
+    for (std::int64_t passo = 1; cauda > q && k < Maior(); passo *= 2) {
+        k = std::min(Maior(), k + passo);
+        cauda = CaudaEm(k);
+    }
+    Real termo = Massa(k);
+    if (termo < std::numeric_limits<Real>::min()) {
+        k = PrimeiraNormal(k);
+        termo = Massa(k);
+    }
+    while (k > Menor()) {
+        const Real anterior = cauda + termo;
+        if (anterior > q)
+            break;
+        cauda = anterior;
+        termo = Vizinha(termo, RazaoAbaixo(k), k - 1);
+        --k;
+    }
+    return k;
+}
+
+// The search found the point by the tail on the small side; the answer
+// must agree with the probability that Acumulada or Cauda reports, which
+// may be the other side's complement and differ in the last bit, so the
+// neighbours are settled with that probability itself.
+template <typename Atinge>
+std::int64_t THipergeometricaVerdadeira::Acerta(std::int64_t k, Atinge atinge) const
+{
+    while (k > Menor() && atinge(k - 1))
+        --k;
+    while (k < Maior() && !atinge(k))
+        ++k;
+    return k;
+}
+
+// 1 - p is exact above 1/2, and P(X <= k) >= p exactly when P(X > k) <= 1 - p.
+Real THipergeometricaVerdadeira::CalculaQuantil(Real p) const
+{
+    const std::int64_t k = p <= 0.5L ? MenorComAcumulada(p) : MenorComCauda(1 - p);
+    return static_cast<Real>(Acerta(k, [&](std::int64_t j) { return AcumuladaEm(j) >= p; }));
+}
+
+Real THipergeometricaVerdadeira::CalculaQuantilSuperior(Real p) const
+{
+    const std::int64_t k = p <= 0.5L ? MenorComCauda(p) : MenorComAcumulada(1 - p);
+    return static_cast<Real>(Acerta(k, [&](std::int64_t j) { return CaudaEm(j) <= p; }));
+}
+
+std::optional<Real> THipergeometricaVerdadeira::CalculaMedia() const
+{
+    return static_cast<Real>(FRetiradas * FSucessos) / static_cast<Real>(FPopulacao);
+}
+
+std::optional<Real> THipergeometricaVerdadeira::CalculaVariancia() const
+{
+    if (FPopulacao == 1)
+        return 0.0L;
+    const Real N = static_cast<Real>(FPopulacao);
+    const Real media = static_cast<Real>(FRetiradas * FSucessos) / N;
+    return media * (static_cast<Real>(FPopulacao - FSucessos) / N) *
+           (static_cast<Real>(FPopulacao - FRetiradas) / (N - 1));
+}
+
+std::optional<Real> THipergeometricaVerdadeira::CalculaModa() const
+{
+    return static_cast<Real>(PontoDaModa());
+}

@@ -1,0 +1,72 @@
+#include "LogNormalVerdadeira.h"
+
+#include "PoliticaBoost.h"
+
+#include <boost/math/distributions/lognormal.hpp>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using Lei = boost::math::lognormal_distribution<Real, PoliticaVerdadeira>;
+
+} // namespace
+
+TLogNormalVerdadeira::TLogNormalVerdadeira(Real mu, Real sigma) : TVerdadeira("Log-normal"), FMu(mu), FSigma(sigma) {}
+
+Real TLogNormalVerdadeira::Maximo() const noexcept
+{
+    return std::numeric_limits<Real>::infinity();
+}
+
+Real TLogNormalVerdadeira::CalculaDensidade(Real x) const
+{
+    return pdf(Lei(FMu, FSigma), x);
+}
+
+Real TLogNormalVerdadeira::CalculaAcumulada(Real x) const
+{
+    return cdf(Lei(FMu, FSigma), x);
+}
+
+Real TLogNormalVerdadeira::CalculaCauda(Real x) const
+{
+    return cdf(complement(Lei(FMu, FSigma), x));
+}
+
+Real TLogNormalVerdadeira::CalculaQuantil(Real p) const
+{
+    return quantile(Lei(FMu, FSigma), p);
+}
+
+Real TLogNormalVerdadeira::CalculaQuantilSuperior(Real p) const
+{
+    return quantile(complement(Lei(FMu, FSigma), p));
+}
+
+std::optional<Real> TLogNormalVerdadeira::CalculaMedia() const
+{
+    return std::exp(FMu + FSigma * FSigma / 2);
+}
+
+// (e^(sigma^2) - 1) e^(2 mu + sigma^2) as one exponential, so that an
+// overflowing first factor and an underflowing second one still give the
+// product; e^(sigma^2) - 1 enters through its logarithm, taken without
+// cancellation for small and for large sigma.
+std::optional<Real> TLogNormalVerdadeira::CalculaVariancia() const
+{
+    const Real s2 = FSigma * FSigma;
+    const Real lnFator = s2 > 1 ? s2 + std::log1p(-std::exp(-s2)) : std::log(std::expm1(s2));
+    return std::exp(2 * FMu + s2 + lnFator);
+}
+
+std::optional<Real> TLogNormalVerdadeira::CalculaModa() const
+{
+    return std::exp(FMu - FSigma * FSigma);
+}
+
+Real TLogNormalVerdadeira::CalculaMediana() const
+{
+    return std::exp(FMu);
+}

@@ -1,0 +1,131 @@
+#include "QuiQuadradoVerdadeira.h"
+
+#include "InversaDeCauda.h"
+#include "PoliticaBoost.h"
+#include "PontoDeSela.h"
+
+#include <boost/math/distributions/chi_squared.hpp>
+#include <boost/math/special_functions/gamma.hpp>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+using Lei = boost::math::chi_squared_distribution<Real, PoliticaVerdadeira>;
+
+// Beyond this a = k/2 Boost's factor t^a e^-t / Gamma(a) (t = x/2) loses
+// about a units of the last bit in the tails, some 1e-14 at k = 1e6; the
+// saddle-point form takes its place.
+constexpr Real MetadeGrande = 100;
+
+} // namespace
+
+TQuiQuadradoVerdadeira::TQuiQuadradoVerdadeira(Real grausDeLiberdade)
+    : TVerdadeira("Qui-quadrado"), FK(grausDeLiberdade)
+{
+}
+
+Real TQuiQuadradoVerdadeira::Maximo() const noexcept
+{
+    return std::numeric_limits<Real>::infinity();
+}
+
+bool TQuiQuadradoVerdadeira::PelaSela() const
+{
+    return FK / 2 > MetadeGrande;
+}
+
+// t^(a-1) e^-t / Gamma(a) at t = x/2, a = k/2, is the Poisson term of mean t
+// at a - 1, which Loader's form gives exactly; f(x) is half of it.
+Real TQuiQuadradoVerdadeira::DensidadePelaSela(Real x) const
+{
+    const Real m = FK / 2 - 1;
+    return std::exp(-ErroStirling(m) - Desvio(m, x / 2)) / std::sqrt(2 * std::numbers::pi_v<Real> * m) / 2;
+}
+
+// Boost's probability divided by its own density keeps the continued
+// fraction or series and drops the factor that lost the digits; the
+// saddle-point density puts an exact one back. Where Boost's density
+// underflows, its probability stands.
+Real TQuiQuadradoVerdadeira::CorrigePelaSela(Real probabilidade, Real x) const
+{
+    const PoliticaVerdadeira politica;
+    const Real densidadeBoost = boost::math::gamma_p_derivative(FK / 2, x / 2, politica) / 2;
+    if (!(densidadeBoost > 0) || !std::isfinite(densidadeBoost))
+        return probabilidade;
+    return probabilidade / densidadeBoost * DensidadePelaSela(x);
+}
+
+// For k < 2 the density has its pole at 0; Boost calls that an overflow.
+Real TQuiQuadradoVerdadeira::CalculaDensidade(Real x) const
+{
+    if (x == 0 && FK < 2)
+        return std::numeric_limits<Real>::infinity();
+    if (PelaSela())
+        return DensidadePelaSela(x);
+    return pdf(Lei(FK), x);
+}
+
+// The correction holds for the probability Boost sums itself, the smaller
+// one, below the mean for F and above it for the tail; the other is its
+// complement.
+Real TQuiQuadradoVerdadeira::CalculaAcumulada(Real x) const
+{
+    if (!PelaSela())
+        return cdf(Lei(FK), x);
+    if (x < FK)
+        return CorrigePelaSela(cdf(Lei(FK), x), x);
+    return 1 - CorrigePelaSela(cdf(complement(Lei(FK), x)), x);
+}
+
+Real TQuiQuadradoVerdadeira::CalculaCauda(Real x) const
+{
+    if (!PelaSela())
+        return cdf(complement(Lei(FK), x));
+    if (x < FK)
+        return 1 - CorrigePelaSela(cdf(Lei(FK), x), x);
+    return CorrigePelaSela(cdf(complement(Lei(FK), x)), x);
+}
+
+// Boost's answer stands where its probability lands on p; near the bottom
+// of the range (x/2 subnormal) its inverse of the incomplete gamma gives 0
+// instead, and the search on ln x, from Boost's point or the mean, takes over.
+Real TQuiQuadradoVerdadeira::CalculaQuantil(Real p) const
+{
+    const Lei lei(FK);
+    const Real x = quantile(lei, p);
+    if (ProbabilidadeConfere(CalculaAcumulada(x), p))
+        return x;
+    return InverteCauda([&](Real t) { return CalculaAcumulada(t); }, [&](Real t) { return pdf(lei, t); }, p,
+                        x > 0 ? x : FK, std::numeric_limits<Real>::infinity(), true);
+}
+
+Real TQuiQuadradoVerdadeira::CalculaQuantilSuperior(Real p) const
+{
+    const Lei lei(FK);
+    const Real x = quantile(complement(lei, p));
+    if (ProbabilidadeConfere(CalculaCauda(x), p))
+        return x;
+    return InverteCauda([&](Real t) { return CalculaCauda(t); }, [&](Real t) { return pdf(lei, t); }, p,
+                        x > 0 ? x : FK, std::numeric_limits<Real>::infinity(), false);
+}
+
+std::optional<Real> TQuiQuadradoVerdadeira::CalculaMedia() const
+{
+    return FK;
+}
+
+std::optional<Real> TQuiQuadradoVerdadeira::CalculaVariancia() const
+{
+    return 2 * FK;
+}
+
+// Below k = 2 the density grows without bound at 0.
+std::optional<Real> TQuiQuadradoVerdadeira::CalculaModa() const
+{
+    if (FK >= 2)
+        return FK - 2;
+    return std::nullopt;
+}

@@ -1,0 +1,123 @@
+#include "SnedecorVerdadeira.h"
+
+#include "InversaDeCauda.h"
+#include "PoliticaBoost.h"
+
+#include <boost/math/distributions/fisher_f.hpp>
+#include <boost/math/special_functions/beta.hpp>
+
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+using Lei = boost::math::fisher_f_distribution<Real, PoliticaVerdadeira>;
+
+// Beyond this shape (d1/2 or d2/2) Boost's incomplete beta function loses its
+// digits near the mean (1e-8 of the probability at 1e12, 1e-4 at 1e16),
+// takes milliseconds, and its inverse may never end: the values are then
+// refused rather than given wrong.
+constexpr Real FormaMaxima = 1e10L;
+
+} // namespace
+
+TSnedecorVerdadeira::TSnedecorVerdadeira(Real d1, Real d2) : TVerdadeira("F de Snedecor"), FD1(d1), FD2(d2) {}
+
+void TSnedecorVerdadeira::ExigeFormasAlcancaveis() const
+{
+    if (std::fmax(FD1, FD2) / 2 > FormaMaxima)
+        throw std::domain_error("shapes beyond the incomplete beta function's reach");
+}
+
+Real TSnedecorVerdadeira::Maximo() const noexcept
+{
+    return std::numeric_limits<Real>::infinity();
+}
+
+// For d1 < 2 the density has its pole at 0; Boost calls that an overflow.
+Real TSnedecorVerdadeira::CalculaDensidade(Real x) const
+{
+    ExigeFormasAlcancaveis();
+    if (x == 0 && FD1 < 2)
+        return std::numeric_limits<Real>::infinity();
+    return pdf(Lei(FD1, FD2), x);
+}
+
+Real TSnedecorVerdadeira::CalculaAcumulada(Real x) const
+{
+    ExigeFormasAlcancaveis();
+    return cdf(Lei(FD1, FD2), x);
+}
+
+Real TSnedecorVerdadeira::CalculaCauda(Real x) const
+{
+    ExigeFormasAlcancaveis();
+    return cdf(complement(Lei(FD1, FD2), x));
+}
+
+// Where Boost's inverse of the incomplete beta gives up or misses (checked
+// by the probability of its answer), the search starts
+// from the tails' leading terms: with a = d1/2, b = d2/2 and B = B(a, b),
+// P(X <= x) ~ (d1 x/d2)^a / (a B) and P(X > x) ~ (d2/(d1 x))^b / (b B).
+Real TSnedecorVerdadeira::CalculaQuantil(Real p) const
+{
+    ExigeFormasAlcancaveis();
+    const Lei lei(FD1, FD2);
+    try {
+        const Real x = quantile(lei, p);
+        if (ProbabilidadeConfere(cdf(lei, x), p))
+            return x;
+    } catch (const std::exception&) {
+    }
+    const PoliticaVerdadeira politica;
+    const Real a = FD1 / 2, b = FD2 / 2;
+    const Real inicio = FD2 / FD1 * std::pow(p * a * boost::math::beta(a, b, politica), 1 / a);
+    return InverteCauda([&](Real x) { return cdf(lei, x); }, [&](Real x) { return pdf(lei, x); }, p, inicio,
+                        std::numeric_limits<Real>::infinity(), true);
+}
+
+Real TSnedecorVerdadeira::CalculaQuantilSuperior(Real p) const
+{
+    ExigeFormasAlcancaveis();
+    const Lei lei(FD1, FD2);
+    try {
+        const Real x = quantile(complement(lei, p));
+        if (ProbabilidadeConfere(cdf(complement(lei, x)), p))
+            return x;
+    } catch (const std::exception&) {
+    }
+    const PoliticaVerdadeira politica;
+    const Real a = FD1 / 2, b = FD2 / 2;
+    const Real inicio = FD2 / FD1 / std::pow(p * b * boost::math::beta(a, b, politica), 1 / b);
+    return InverteCauda([&](Real x) { return cdf(complement(lei, x)); }, [&](Real x) { return pdf(lei, x); }, p,
+                        inicio, std::numeric_limits<Real>::infinity(), false);
+}
+
+std::optional<Real> TSnedecorVerdadeira::CalculaMedia() const
+{
+    if (FD2 > 2)
+        return FD2 / (FD2 - 2);
+    return std::nullopt;
+}
+
+// 2 d2^2 (d1 + d2 - 2) / (d1 (d2 - 2)^2 (d2 - 4)), grouped so that no
+// factor overflows for huge degrees of freedom.
+std::optional<Real> TSnedecorVerdadeira::CalculaVariancia() const
+{
+    if (!(FD2 > 4))
+        return std::nullopt;
+    const Real razao = FD2 / (FD2 - 2);
+    return 2 * razao * razao * ((FD1 + FD2 - 2) / FD1) / (FD2 - 4);
+}
+
+// Below d1 = 2 the density grows without bound at 0.
+std::optional<Real> TSnedecorVerdadeira::CalculaModa() const
+{
+    if (FD1 > 2)
+        return (FD1 - 2) / FD1 * (FD2 / (FD2 + 2));
+    if (FD1 == 2)
+        return 0.0L;
+    return std::nullopt;
+}

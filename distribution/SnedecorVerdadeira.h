@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Verdadeira.h"
+
+// True values of Snedecor's F distribution with d1, d2 > 0 degrees of freedom.
+class TSnedecorVerdadeira final : public TVerdadeira {
+public:
+    TSnedecorVerdadeira(Real d1, Real d2);
+
+    bool Discreta() const noexcept override { return false; }
+    Real Minimo() const noexcept override { return 0; }
+    Real Maximo() const noexcept override;
+
+protected:
+    Real CalculaDensidade(Real x) const override;
+    Real CalculaAcumulada(Real x) const override;
+    Real CalculaCauda(Real x) const override;
+    Real CalculaQuantil(Real p) const override;
+    Real CalculaQuantilSuperior(Real p) const override;
+    std::optional<Real> CalculaMedia() const override;
+    std::optional<Real> CalculaVariancia() const override;
+    std::optional<Real> CalculaModa() const override;
+
+private:
+    // Raises for shapes where Boost's incomplete beta cannot be trusted.
+    void ExigeFormasAlcancaveis() const;
+
+    const Real FD1;
+    const Real FD2;
+};

@@ -1,0 +1,123 @@
+#include "StudentVerdadeira.h"
+
+#include "PoliticaBoost.h"
+
+#include <boost/math/distributions/students_t.hpp>
+#include <boost/math/special_functions/beta.hpp>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using Lei = boost::math::students_t_distribution<Real, PoliticaVerdadeira>;
+
+// Below this ratio r = sqrt(nu)/x the tail is r^nu / (nu B(nu/2, 1/2)) to
+// about r^2 relative, far below the last bit. Boost's own tail goes through
+// nu / (nu + x^2), which beyond x ~ 1e2466 overflows and gives 0 where heavy
+// tails (nu < 1) still hold probabilities like 1e-300.
+constexpr Real LimiteAssintotico = 1e-30L;
+
+} // namespace
+
+TStudentVerdadeira::TStudentVerdadeira(Real grausDeLiberdade) : TVerdadeira("t de Student"), FNu(grausDeLiberdade)
+{
+}
+
+Real TStudentVerdadeira::Minimo() const noexcept
+{
+    return -std::numeric_limits<Real>::infinity();
+}
+
+Real TStudentVerdadeira::Maximo() const noexcept
+{
+    return std::numeric_limits<Real>::infinity();
+}
+
+// f(x) = (1 + x^2/nu)^(-(nu + 1)/2) / (sqrt(nu) B(nu/2, 1/2)), the power taken
+// as exp of a logarithm: raising a rounded base to (nu + 1)/2 would multiply
+// its error by that exponent. Beyond x^2 = nu the logarithm is split so that
+// x^2 cannot overflow.
+Real TStudentVerdadeira::CalculaDensidade(Real x) const
+{
+    const Real raiz = std::sqrt(FNu);
+    Real ln;
+    if (x * x <= FNu) {
+        ln = std::log1p(x * x / FNu);
+    } else {
+        const Real s = std::fabs(x) / raiz;
+        ln = 2 * std::log(s) + std::log1p(1 / (s * s));
+    }
+    const PoliticaVerdadeira politica;
+    return std::exp(-(FNu + 1) / 2 * ln) / (raiz * boost::math::beta(FNu / 2, 0.5L, politica));
+}
+
+Real TStudentVerdadeira::CaudaPositiva(Real x) const
+{
+    const Real r = std::sqrt(FNu) / x;
+    if (r < LimiteAssintotico) {
+        const PoliticaVerdadeira politica;
+        return std::pow(r, FNu) / (FNu * boost::math::beta(FNu / 2, 0.5L, politica));
+    }
+    return cdf(complement(Lei(FNu), x));
+}
+
+// Each probability from the tail on its own side, so that neither is formed
+// as 1 minus a small number.
+Real TStudentVerdadeira::CalculaAcumulada(Real x) const
+{
+    return x < 0 ? CaudaPositiva(-x) : 1 - CaudaPositiva(x);
+}
+
+Real TStudentVerdadeira::CalculaCauda(Real x) const
+{
+    return x < 0 ? 1 - CaudaPositiva(-x) : CaudaPositiva(x);
+}
+
+// The inverse of the asymptotic tail where it holds: q = r^nu / (nu B).
+Real TStudentVerdadeira::PontoDaCauda(Real q) const
+{
+    const PoliticaVerdadeira politica;
+    const Real r = std::pow(q * FNu * boost::math::beta(FNu / 2, 0.5L, politica), 1 / FNu);
+    if (r < LimiteAssintotico)
+        return std::sqrt(FNu) / r;
+    return quantile(complement(Lei(FNu), q));
+}
+
+// 1 - p is exact for p above 1/2.
+Real TStudentVerdadeira::CalculaQuantil(Real p) const
+{
+    if (p == 0.5L)
+        return 0;
+    return p < 0.5L ? -PontoDaCauda(p) : PontoDaCauda(1 - p);
+}
+
+Real TStudentVerdadeira::CalculaQuantilSuperior(Real p) const
+{
+    return -CalculaQuantil(p);
+}
+
+std::optional<Real> TStudentVerdadeira::CalculaMedia() const
+{
+    if (FNu > 1)
+        return 0.0L;
+    return std::nullopt;
+}
+
+// Infinite for 1 < nu <= 2, absent below: empty either way.
+std::optional<Real> TStudentVerdadeira::CalculaVariancia() const
+{
+    if (FNu > 2)
+        return FNu / (FNu - 2);
+    return std::nullopt;
+}
+
+std::optional<Real> TStudentVerdadeira::CalculaModa() const
+{
+    return 0.0L;
+}
+
+Real TStudentVerdadeira::CalculaMediana() const
+{
+    return 0;
+}

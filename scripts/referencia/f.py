@@ -1,0 +1,58 @@
+"""Snedecor's F with d1 and d2 degrees of freedom:
+F(x) = I_z(d1/2, d2/2), z = d1 x / (d1 x + d2)."""
+
+import mpmath as mp
+
+from comum import Tabela, inversa, momento, real80
+
+
+def acumulada(d1, d2, x):
+    return mp.betainc(d1 / 2, d2 / 2, 0, d1 * x / (d1 * x + d2), regularized=True)
+
+
+def cauda(d1, d2, x):
+    return mp.betainc(d2 / 2, d1 / 2, 0, d2 / (d1 * x + d2), regularized=True)
+
+
+def densidade(d1, d2, x):
+    ln = (d1 * mp.log(d1 * x) + d2 * mp.log(d2) - (d1 + d2) * mp.log(d1 * x + d2)) / 2
+    return mp.exp(ln - mp.log(x) - mp.log(mp.beta(d1 / 2, d2 / 2)))
+
+
+def quantil(d1, d2, p):
+    return mp.exp(inversa(lambda u: mp.log(acumulada(d1, d2, mp.exp(u))), mp.log(p), -12000, 12000))
+
+
+def quantil_superior(d1, d2, q):
+    return mp.exp(inversa(lambda u: -mp.log(cauda(d1, d2, mp.exp(u))), -mp.log(q), -12000, 12000))
+
+
+def tabela():
+    t = Tabela("f")
+    pares = [("1", "1"), ("2", "5"), ("5", "2"), ("10", "20"), ("0.5", "3"), ("3", "0.5"), ("4", "6"),
+             ("100", "1000")]
+    for t1, t2 in pares:
+        d1, d2 = real80(t1), real80(t2)
+        pontos = {real80(f) for f in ["0.5", "1", "2.5"]}
+        for p in ["1e-20", "1e-300"]:
+            pontos |= {real80(quantil(d1, d2, mp.mpf(p))), real80(quantil_superior(d1, d2, mp.mpf(p)))}
+        for x in sorted(pontos):
+            t.linha("densidade", [d1, d2], densidade(d1, d2, x), a=x)
+            t.linha("acumulada", [d1, d2], acumulada(d1, d2, x), a=x)
+            t.linha("cauda", [d1, d2], cauda(d1, d2, x), a=x)
+        ps = ["1e-300", "1e-100", "1e-18", "0.01", "0.3", "0.5", "0.95", "0.999999"]
+        for p in [real80(pp) for pp in ps] + [real80(1 - mp.mpf("1e-18"))]:
+            lower = quantil(d1, d2, p) if p <= 0.5 else quantil_superior(d1, d2, 1 - p)
+            upper = quantil_superior(d1, d2, p) if p <= 0.5 else quantil(d1, d2, 1 - p)
+            t.linha("quantil", [d1, d2], lower, a=p)
+            t.linha("quantil_superior", [d1, d2], upper, a=p)
+        a, b = real80("0.25"), real80("4")
+        t.linha("intervalo", [d1, d2], acumulada(d1, d2, b) - acumulada(d1, d2, a), a=a, b=b)
+        t.linha("media", [d1, d2], d2 / (d2 - 2) if d2 > 2 else None)
+        variancia = 2 * d2**2 * (d1 + d2 - 2) / (d1 * (d2 - 2) ** 2 * (d2 - 4)) if d2 > 4 else None
+        t.linha("variancia", [d1, d2], momento(variancia))
+        t.linha("desvio_padrao", [d1, d2], mp.sqrt(variancia) if variancia else None)
+        t.linha("mediana", [d1, d2], quantil(d1, d2, mp.mpf(1) / 2))
+        moda = (d1 - 2) / d1 * d2 / (d2 + 2) if d1 > 2 else (0 if d1 == 2 else None)
+        t.linha("moda", [d1, d2], moda)
+    return t

@@ -1,0 +1,62 @@
+"""Student's t with nu degrees of freedom: P(T > x) = I_z(nu/2, 1/2) / 2 for
+x >= 0, z = nu / (nu + x^2)."""
+
+import mpmath as mp
+
+from comum import Tabela, inversa, momento, real80
+
+
+def cauda_positiva(nu, x):
+    """P(T > x) for x >= 0."""
+    return mp.betainc(nu / 2, mp.mpf(1) / 2, 0, nu / (nu + x * x), regularized=True) / 2
+
+
+def cauda(nu, x):
+    return cauda_positiva(nu, x) if x >= 0 else 1 - cauda_positiva(nu, -x)
+
+
+def densidade(nu, x):
+    ln = mp.loggamma((nu + 1) / 2) - mp.loggamma(nu / 2) - mp.log(nu * mp.pi) / 2
+    return mp.exp(ln - (nu + 1) / 2 * mp.log1p(x * x / nu))
+
+
+def ponto_da_cauda(nu, q):
+    """The x >= 0 with P(T > x) = q <= 1/2."""
+    if q == mp.mpf(1) / 2:
+        return mp.mpf(0)
+    u = inversa(lambda u: -mp.log(cauda_positiva(nu, mp.exp(u))), -mp.log(q), -60, 12000)
+    return mp.exp(u)
+
+
+def quantil(nu, p):
+    return -ponto_da_cauda(nu, p) if p <= mp.mpf(1) / 2 else ponto_da_cauda(nu, 1 - p)
+
+
+def tabela():
+    t = Tabela("t")
+    for texto_nu in ["1", "2", "2.5", "7", "0.5", "0.2", "30", "1000"]:
+        nu = real80(texto_nu)
+        pontos = {mp.mpf(0)}
+        for d in ["0.5", "1", "3"]:
+            pontos |= {real80(d), -real80(d)}
+        for q in ["1e-20", "1e-100", "1e-300"]:
+            x = real80(ponto_da_cauda(nu, mp.mpf(q)))
+            pontos |= {x, -x}
+        for x in sorted(pontos):
+            t.linha("densidade", [nu], densidade(nu, x), a=x)
+            t.linha("acumulada", [nu], cauda(nu, -x), a=x)
+            t.linha("cauda", [nu], cauda(nu, x), a=x)
+        ps = ["1e-300", "1e-100", "1e-18", "0.01", "0.3", "0.5", "0.95", "0.999999"]
+        for p in [real80(pp) for pp in ps] + [real80(1 - mp.mpf("1e-18"))]:
+            t.linha("quantil", [nu], quantil(nu, p), a=p)
+            t.linha("quantil_superior", [nu], -quantil(nu, p), a=p)
+        for a, b in [("-1", "2"), ("0.5", "40"), ("-1e4", "-3")]:
+            a, b = real80(a), real80(b)
+            t.linha("intervalo", [nu], cauda(nu, a) - cauda(nu, b), a=a, b=b)
+        t.linha("media", [nu], 0 if nu > 1 else None)
+        variancia = nu / (nu - 2) if nu > 2 else None
+        t.linha("variancia", [nu], momento(variancia))
+        t.linha("desvio_padrao", [nu], mp.sqrt(variancia) if variancia else None)
+        t.linha("mediana", [nu], 0)
+        t.linha("moda", [nu], 0)
+    return t
