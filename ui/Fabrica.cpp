@@ -54,7 +54,7 @@ std::unique_ptr<TDistribuicao> Nova(Parametros... parametros)
     return std::make_unique<Classe>(parametros...);
 }
 
-const std::array<TPagina, 18> Tabela{{
+const std::array<TPagina, NumeroDePaginas> Tabela{{
     {"TSExpo", "Exponencial", "exponencial", false,
      [](Real P1, Real, Real) { return Nova<TExponencial>(P1); },
      [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {

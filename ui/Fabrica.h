@@ -24,6 +24,9 @@ struct TPagina {
     std::unique_ptr<TVerdadeira> (*Verdadeira)(const TDistribuicao& classica);
 };
 
+// Twelve classic pages, then six more.
+constexpr std::size_t NumeroDePaginas = 18;
+
 std::span<const TPagina> Paginas();
 // The page of a tab sheet or of a command-line name; null when none has it.
 const TPagina* PaginaDaFolha(std::string_view folha);

@@ -8,8 +8,9 @@
 
 namespace {
 
-constexpr int MargemDoTexto = 5; // on each side of a caption
+constexpr int MargemDoTexto = 5; // on each side of a caption, while the rows allow it
 constexpr int MargemVertical = 2; // above and below a caption; three rows fit above the fields
+constexpr std::size_t MaximoDeLinhas = 3;
 constexpr int Topo = 2;
 
 } // namespace
@@ -65,9 +66,15 @@ void PageControl::DispoeAbas()
     const int largura = width() - 2;
     const int altura = medidas.height() + 2 * MargemVertical;
 
+    // Captions keep their full margin unless the tabs would then need more
+    // rows than fit above the fields; then the margin narrows, one pixel at a
+    // time, until they fit.
     std::vector<int> naturais;
-    for (const Aba& aba : FAbas)
-        naturais.push_back(std::min(largura, medidas.horizontalAdvance(aba.Legenda) + 2 * MargemDoTexto));
+    const auto medeAbas = [&](int margem) {
+        naturais.clear();
+        for (const Aba& aba : FAbas)
+            naturais.push_back(std::min(largura, medidas.horizontalAdvance(aba.Legenda) + 2 * margem));
+    };
 
     // Where each row starts when rows are filled up to `limite` pixels.
     const auto linhas = [&naturais](int limite) {
@@ -82,6 +89,10 @@ void PageControl::DispoeAbas()
         }
         return inicios;
     };
+    int margem = MargemDoTexto;
+    medeAbas(margem);
+    while (margem > 1 && linhas(largura).size() > MaximoDeLinhas)
+        medeAbas(--margem);
     const std::size_t quantas = linhas(largura).size();
     int limite = largura;
     while (limite > 1 && linhas(limite - 1).size() == quantas)

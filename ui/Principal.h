@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Distribuicao.h"
+#include "Fabrica.h"
 #include "Real.h"
 
 #include <QStringList>
@@ -79,7 +80,7 @@ private:
     std::array<QLineEdit*, 6> FCampos{};
     // Per page: the three parameters and x as the calculation read them (x of
     // a discrete page as its integer), and the values of the two result texts.
-    std::array<std::array<Real, 6>, 12> FMemoria{};
+    std::array<std::array<Real, 6>, NumeroDePaginas> FMemoria{};
     std::array<Real, 3> FParametros{};
     // The active page's distribution, only while a handler needs it.
     std::unique_ptr<TDistribuicao> FDistribuicao;

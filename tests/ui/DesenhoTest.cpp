@@ -70,14 +70,16 @@ TEST_F(Janela, EveryCaptionFitsItsControl)
             << botao->text().toStdString();
 }
 
-TEST_F(Janela, AllTwelveTabsShowAboveTheFieldsWithoutOverlapping)
+TEST_F(Janela, AllEighteenTabsShowAboveTheFieldsWithoutOverlapping)
 {
-    const char* const sheets[] = {"TSExpo", "TSGama", "TSLogLogistic", "TSNormal", "TSTriangular", "TSUniforme",
-                                  "TSWeibull", "TSBinomial", "TSNBinomial", "TSGeometrica", "TSPoisson", "TSUniformeDis"};
+    const char* const sheets[] = {"TSExpo",        "TSGama",      "TSLogLogistic", "TSNormal",     "TSTriangular",
+                                  "TSUniforme",    "TSWeibull",   "TSBinomial",    "TSNBinomial",  "TSGeometrica",
+                                  "TSPoisson",     "TSUniformeDis", "TSStudent",   "TSQuiQuadrado", "TSSnedecor",
+                                  "TSLogNormal",   "TSBeta",      "TSHipergeometrica"};
     auto* paginas = Controle<PageControl>("PCDistro");
-    ASSERT_EQ(paginas->count(), 12);
+    ASSERT_EQ(paginas->count(), 18);
     const int topoDosCampos = Campo("EX")->y() - paginas->y();
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 18; ++i) {
         const QRect aba = paginas->tabRect(i);
         EXPECT_TRUE(QRect(0, 0, paginas->width(), topoDosCampos).contains(aba)) << i;
         EXPECT_GE(aba.width(), paginas->fontMetrics().horizontalAdvance(paginas->caption(i))) << i;
@@ -86,7 +88,7 @@ TEST_F(Janela, AllTwelveTabsShowAboveTheFieldsWithoutOverlapping)
         paginas->setCurrentIndex(i);
         EXPECT_EQ(paginas->currentPage()->objectName(), sheets[i]);
     }
-    EXPECT_GT(paginas->tabRect(11).top(), paginas->tabRect(0).top());
+    EXPECT_GT(paginas->tabRect(17).top(), paginas->tabRect(0).top());
 }
 
 TEST_F(Janela, ArrowKeysMoveBetweenTabs)
@@ -98,5 +100,5 @@ TEST_F(Janela, ArrowKeysMoveBetweenTabs)
     EXPECT_EQ(Controle<QLabel>("LPar1")->text(), "Alfa");
     QTest::keyClick(paginas, Qt::Key_Left);
     QTest::keyClick(paginas, Qt::Key_Left);
-    EXPECT_EQ(paginas->currentIndex(), 11);
+    EXPECT_EQ(paginas->currentIndex(), 17);
 }
