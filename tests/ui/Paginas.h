@@ -12,6 +12,7 @@
 enum IndiceDaPagina : int {
     Exponencial, Gama, LogLogistic, Normal, Triangular, Uniforme, Weibull,
     Binomial, BinomialNegativa, Geometrica, Poisson, UniformeDiscreta,
+    Student, QuiQuadrado, Snedecor, LogNormal, Beta, Hipergeometrica,
 };
 
 // The labels a page shows for its parameters, in order, and its f(x) caption.
