@@ -9,11 +9,14 @@
 #include "Geometrica.h"
 #include "LogLogistic.h"
 #include "Normal.h"
+#include "NormalVerdadeira.h"
 #include "NumberText.h"
 #include "Poisson.h"
 #include "Triangular.h"
+#include "TriangularVerdadeira.h"
 #include "Uniforme.h"
 #include "UniformeDiscreta.h"
+#include "UniformeVerdadeira.h"
 #include "Util.h"
 #include "Weibull.h"
 
@@ -51,11 +54,19 @@ const std::array<TPagina, 12> Tabela{{
     {"TSGama", "Gama", "gama", false, [](Real P1, Real P2, Real) { return Nova<TGama>(P1, P2); }, nullptr},
     {"TSLogLogistic", "Log-logistic", "log-logistic", false,
      [](Real P1, Real P2, Real) { return Nova<TLogLogistic>(P1, P2); }, nullptr},
-    {"TSNormal", "Normal", "normal", false, [](Real P1, Real P2, Real) { return Nova<TNormal>(P1, P2); }, nullptr},
+    {"TSNormal", "Normal", "normal", false, [](Real P1, Real P2, Real) { return Nova<TNormal>(P1, P2); },
+     [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
+         return std::make_unique<TNormalVerdadeira>(d.Parametro1(), d.Parametro2());
+     }},
     {"TSTriangular", "Triangular", "triangular", false,
-     [](Real P1, Real P2, Real P3) { return Nova<TTriangular>(P1, P2, P3); }, nullptr},
+     [](Real P1, Real P2, Real P3) { return Nova<TTriangular>(P1, P2, P3); },
+     [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
+         return std::make_unique<TTriangularVerdadeira>(d.Parametro1(), d.Parametro2(), d.Parametro3());
+     }},
     {"TSUniforme", "Uniforme", "uniforme", false, [](Real P1, Real P2, Real) { return Nova<TUniforme>(P1, P2); },
-     nullptr},
+     [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
+         return std::make_unique<TUniformeVerdadeira>(d.Parametro1(), d.Parametro2());
+     }},
     {"TSWeibull", "Weibull", "weibull", false, [](Real P1, Real P2, Real) { return Nova<TWeibull>(P1, P2); },
      nullptr},
     {"TSBinomial", "Binomial", "binomial", true,

@@ -32,9 +32,12 @@ TEST_P(RecusaDeParametros, UsesThePagesMessage)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paginas, RecusaDeParametros,
-                         testing::Values(Recusa{"exponencial", 0, 0, 0,
-                                                "Exponencial: Parâmetro média deve ser maior que zero"}));
+INSTANTIATE_TEST_SUITE_P(
+    Paginas, RecusaDeParametros,
+    testing::Values(Recusa{"exponencial", 0, 0, 0, "Exponencial: Parâmetro média deve ser maior que zero"},
+                    Recusa{"normal", 0, 0, 0, "Normal: Parâmetro desvio padrão deve ser maior que zero"},
+                    Recusa{"triangular", 0, 2, 0, "Triangular: Parâmetro a deve ser menor que c"},
+                    Recusa{"uniforme", 1, 1, 0, "Uniforme: Parâmetro a deve ser menor que b"}));
 
 std::unique_ptr<TVerdadeira> Exponencial(Real media)
 {
