@@ -8,6 +8,7 @@
 #include "Gama.h"
 #include "Geometrica.h"
 #include "LogLogistic.h"
+#include "LogLogisticVerdadeira.h"
 #include "Normal.h"
 #include "NormalVerdadeira.h"
 #include "NumberText.h"
@@ -19,6 +20,7 @@
 #include "UniformeVerdadeira.h"
 #include "Util.h"
 #include "Weibull.h"
+#include "WeibullVerdadeira.h"
 
 #include "Checked.h"
 
@@ -53,7 +55,10 @@ const std::array<TPagina, 12> Tabela{{
      }},
     {"TSGama", "Gama", "gama", false, [](Real P1, Real P2, Real) { return Nova<TGama>(P1, P2); }, nullptr},
     {"TSLogLogistic", "Log-logistic", "log-logistic", false,
-     [](Real P1, Real P2, Real) { return Nova<TLogLogistic>(P1, P2); }, nullptr},
+     [](Real P1, Real P2, Real) { return Nova<TLogLogistic>(P1, P2); },
+     [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
+         return std::make_unique<TLogLogisticVerdadeira>(d.Parametro1(), d.Parametro2());
+     }},
     {"TSNormal", "Normal", "normal", false, [](Real P1, Real P2, Real) { return Nova<TNormal>(P1, P2); },
      [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
          return std::make_unique<TNormalVerdadeira>(d.Parametro1(), d.Parametro2());
@@ -68,7 +73,9 @@ const std::array<TPagina, 12> Tabela{{
          return std::make_unique<TUniformeVerdadeira>(d.Parametro1(), d.Parametro2());
      }},
     {"TSWeibull", "Weibull", "weibull", false, [](Real P1, Real P2, Real) { return Nova<TWeibull>(P1, P2); },
-     nullptr},
+     [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
+         return std::make_unique<TWeibullVerdadeira>(d.Parametro1(), d.Parametro2());
+     }},
     {"TSBinomial", "Binomial", "binomial", true,
      [](Real P1, Real P2, Real) { return Nova<TBinomial>(RealParaInteiro(ToDouble(P1)), P2); }, nullptr},
     {"TSNBinomial", "Binomial Negativa", "binomial-negativa", true,

@@ -35,9 +35,11 @@ TEST_P(RecusaDeParametros, UsesThePagesMessage)
 INSTANTIATE_TEST_SUITE_P(
     Paginas, RecusaDeParametros,
     testing::Values(Recusa{"exponencial", 0, 0, 0, "Exponencial: Parâmetro média deve ser maior que zero"},
+                    Recusa{"log-logistic", 0, 1, 0, "Log-logistic: Parâmetro alfa deve ser maior que zero"},
                     Recusa{"normal", 0, 0, 0, "Normal: Parâmetro desvio padrão deve ser maior que zero"},
                     Recusa{"triangular", 0, 2, 0, "Triangular: Parâmetro a deve ser menor que c"},
-                    Recusa{"uniforme", 1, 1, 0, "Uniforme: Parâmetro a deve ser menor que b"}));
+                    Recusa{"uniforme", 1, 1, 0, "Uniforme: Parâmetro a deve ser menor que b"},
+                    Recusa{"weibull", 0, 1, 0, "Weibull: Parâmetro alfa deve ser maior que zero"}));
 
 std::unique_ptr<TVerdadeira> Exponencial(Real media)
 {
