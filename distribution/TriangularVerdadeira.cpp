@@ -52,21 +52,21 @@ Real TTriangularVerdadeira::CalculaCauda(Real x) const
     return FDescida / FLargura + ((FC - ponto) / FLargura) * ((FSubida + distancia) / FSubida);
 }
 
-// a + (c - a) sqrt(p (b - a)/(c - a)) up to the mode and
-// b - (b - c) sqrt(q (b - a)/(b - c)) after it, both to twice the precision
-// (so that a quantile near 0, the difference of an end and a root, keeps its
-// digits); the roots are at most 1, so nothing overflows on a wide triangle.
+// a + sqrt(p (b - a)) sqrt(c - a) up to the mode and
+// b - sqrt(q (b - a)) sqrt(b - c) after it, both to twice the precision, so
+// that a quantile near 0, the difference of an end and a root, keeps its
+// digits. Neither root exceeds sqrt(b - a), so nothing overflows on a wide
+// triangle, and no quotient overflows on a narrow side.
 Real TTriangularVerdadeira::Inverte(TDupla p, TDupla q) const
 {
     const TDupla largura = SomaExata(FB, -FA);
     if (p.Alto <= FSubida / FLargura) {
-        const TDupla subida = SomaExata(FC, -FA);
-        const TDupla passo = ProdutoDuplo(subida, RaizDupla(ProdutoDuplo(p, QuocienteDuplo(largura, subida))));
+        const TDupla passo =
+            ProdutoDuplo(RaizDupla(ProdutoDuplo(p, largura)), RaizDupla(SomaExata(FC, -FA)));
         const TDupla ponto = SomaExata(FA, passo.Alto);
         return (ponto.Alto + (ponto.Baixo + passo.Baixo)) / FEscala;
     }
-    const TDupla descida = SomaExata(FB, -FC);
-    const TDupla passo = ProdutoDuplo(descida, RaizDupla(ProdutoDuplo(q, QuocienteDuplo(largura, descida))));
+    const TDupla passo = ProdutoDuplo(RaizDupla(ProdutoDuplo(q, largura)), RaizDupla(SomaExata(FB, -FC)));
     const TDupla ponto = SomaExata(FB, -passo.Alto);
     return (ponto.Alto + (ponto.Baixo - passo.Baixo)) / FEscala;
 }
