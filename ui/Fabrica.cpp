@@ -6,6 +6,7 @@
 #include "Exponencial.h"
 #include "ExponencialVerdadeira.h"
 #include "Gama.h"
+#include "GamaVerdadeira.h"
 #include "Geometrica.h"
 #include "LogLogistic.h"
 #include "LogLogisticVerdadeira.h"
@@ -53,7 +54,10 @@ const std::array<TPagina, 12> Tabela{{
      [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
          return std::make_unique<TExponencialVerdadeira>(d.Parametro1());
      }},
-    {"TSGama", "Gama", "gama", false, [](Real P1, Real P2, Real) { return Nova<TGama>(P1, P2); }, nullptr},
+    {"TSGama", "Gama", "gama", false, [](Real P1, Real P2, Real) { return Nova<TGama>(P1, P2); },
+     [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
+         return std::make_unique<TGamaVerdadeira>(d.Parametro1(), d.Parametro2());
+     }},
     {"TSLogLogistic", "Log-logistic", "log-logistic", false,
      [](Real P1, Real P2, Real) { return Nova<TLogLogistic>(P1, P2); },
      [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {

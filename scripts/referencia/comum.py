@@ -83,6 +83,8 @@ def inversa(funcao, alvo, inicio, fim, positiva=False):
     g = lambda x: mp.log(funcao(x)) - mp.log(alvo)
     a, b = mp.mpf(inicio), mp.mpf(fim)
     ga, gb = g(a), g(b)
+    if (ga < 0) == (gb < 0):
+        raise ValueError("no root between the given ends")
     # Bisection first, until the logarithm is nearly straight: a tail's is
     # flat far inside the support and steep far outside.
     while b - a > mp.mpf("1e-3") * (1 + abs(a) + abs(b)) or max(abs(ga), abs(gb)) > 1:

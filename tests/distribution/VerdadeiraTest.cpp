@@ -35,6 +35,7 @@ TEST_P(RecusaDeParametros, UsesThePagesMessage)
 INSTANTIATE_TEST_SUITE_P(
     Paginas, RecusaDeParametros,
     testing::Values(Recusa{"exponencial", 0, 0, 0, "Exponencial: Parâmetro média deve ser maior que zero"},
+                    Recusa{"gama", 0, 1, 0, "Gama: Parâmetro alfa deve ser maior que zero"},
                     Recusa{"log-logistic", 0, 1, 0, "Log-logistic: Parâmetro alfa deve ser maior que zero"},
                     Recusa{"normal", 0, 0, 0, "Normal: Parâmetro desvio padrão deve ser maior que zero"},
                     Recusa{"triangular", 0, 2, 0, "Triangular: Parâmetro a deve ser menor que c"},
@@ -76,6 +77,19 @@ TEST(Verdadeira, AnswersOutsideTheSupportItself)
     EXPECT_EQ(exponencial->Intervalo(3, 1), 0);
     EXPECT_EQ(exponencial->Intervalo(-Infinito, Infinito), 1);
     EXPECT_THROW(exponencial->Acumulada(std::numeric_limits<Real>::quiet_NaN()), Exception);
+}
+
+// Boost's inverse gives up on a gamma quantile at the smallest denormal p;
+// the user reads the page's message, not Boost's.
+TEST(Verdadeira, TurnsBoostsFailureIntoThePagesMessage)
+{
+    const auto gama = CriaVerdadeira(*PaginaDoComando("gama"), 1000, 1, 0);
+    try {
+        gama->Quantil(std::numeric_limits<Real>::denorm_min());
+        FAIL() << "calculou";
+    } catch (const Exception& falha) {
+        EXPECT_EQ(falha.Message(), "Gama: Não foi possível calcular o quantil para estes valores");
+    }
 }
 
 } // namespace
