@@ -8,13 +8,16 @@
 #include "Exponencial.h"
 #include "ExponencialVerdadeira.h"
 #include "Gama.h"
+#include "GamaVerdadeira.h"
 #include "Geometrica.h"
 #include "Hipergeometrica.h"
 #include "HipergeometricaVerdadeira.h"
 #include "LogLogistic.h"
+#include "LogLogisticVerdadeira.h"
 #include "LogNormal.h"
 #include "LogNormalVerdadeira.h"
 #include "Normal.h"
+#include "NormalVerdadeira.h"
 #include "NumberText.h"
 #include "Poisson.h"
 #include "QuiQuadrado.h"
@@ -24,10 +27,13 @@
 #include "Student.h"
 #include "StudentVerdadeira.h"
 #include "Triangular.h"
+#include "TriangularVerdadeira.h"
 #include "Uniforme.h"
 #include "UniformeDiscreta.h"
+#include "UniformeVerdadeira.h"
 #include "Util.h"
 #include "Weibull.h"
+#include "WeibullVerdadeira.h"
 
 #include "Checked.h"
 
@@ -60,16 +66,32 @@ const std::array<TPagina, NumeroDePaginas> Tabela{{
      [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
          return std::make_unique<TExponencialVerdadeira>(d.Parametro1());
      }},
-    {"TSGama", "Gama", "gama", false, [](Real P1, Real P2, Real) { return Nova<TGama>(P1, P2); }, nullptr},
+    {"TSGama", "Gama", "gama", false, [](Real P1, Real P2, Real) { return Nova<TGama>(P1, P2); },
+     [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
+         return std::make_unique<TGamaVerdadeira>(d.Parametro1(), d.Parametro2());
+     }},
     {"TSLogLogistic", "Log-logistic", "log-logistic", false,
-     [](Real P1, Real P2, Real) { return Nova<TLogLogistic>(P1, P2); }, nullptr},
-    {"TSNormal", "Normal", "normal", false, [](Real P1, Real P2, Real) { return Nova<TNormal>(P1, P2); }, nullptr},
+     [](Real P1, Real P2, Real) { return Nova<TLogLogistic>(P1, P2); },
+     [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
+         return std::make_unique<TLogLogisticVerdadeira>(d.Parametro1(), d.Parametro2());
+     }},
+    {"TSNormal", "Normal", "normal", false, [](Real P1, Real P2, Real) { return Nova<TNormal>(P1, P2); },
+     [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
+         return std::make_unique<TNormalVerdadeira>(d.Parametro1(), d.Parametro2());
+     }},
     {"TSTriangular", "Triangular", "triangular", false,
-     [](Real P1, Real P2, Real P3) { return Nova<TTriangular>(P1, P2, P3); }, nullptr},
+     [](Real P1, Real P2, Real P3) { return Nova<TTriangular>(P1, P2, P3); },
+     [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
+         return std::make_unique<TTriangularVerdadeira>(d.Parametro1(), d.Parametro2(), d.Parametro3());
+     }},
     {"TSUniforme", "Uniforme", "uniforme", false, [](Real P1, Real P2, Real) { return Nova<TUniforme>(P1, P2); },
-     nullptr},
+     [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
+         return std::make_unique<TUniformeVerdadeira>(d.Parametro1(), d.Parametro2());
+     }},
     {"TSWeibull", "Weibull", "weibull", false, [](Real P1, Real P2, Real) { return Nova<TWeibull>(P1, P2); },
-     nullptr},
+     [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
+         return std::make_unique<TWeibullVerdadeira>(d.Parametro1(), d.Parametro2());
+     }},
     {"TSBinomial", "Binomial", "binomial", true,
      [](Real P1, Real P2, Real) { return Nova<TBinomial>(RealParaInteiro(ToDouble(P1)), P2); }, nullptr},
     {"TSNBinomial", "Binomial Negativa", "binomial-negativa", true,

@@ -2,7 +2,7 @@
 
 import mpmath as mp
 
-from comum import MINIMO80, Tabela, inversa, real80
+from comum import MINIMO80, Tabela, inversa_crescente, real80
 
 
 def acumulada(a, b, x):
@@ -23,14 +23,14 @@ def densidade(a, b, x):
 
 
 def quantil(a, b, p):
-    return mp.exp(inversa(lambda u: mp.log(acumulada(a, b, mp.exp(u))), mp.log(p), -10000000, 0))
+    return mp.exp(inversa_crescente(lambda u: mp.log(acumulada(a, b, mp.exp(u))), mp.log(p), -10000000, 0))
 
 
 def quantil_superior(a, b, q):
     """Solved on ln(1 - x), which keeps the digits of x near 1; a point far
     below 1/2 is solved as the lower quantile of 1 - q instead, which then
     is not near 1."""
-    x = 1 - mp.exp(inversa(lambda u: mp.log(cauda_de_1_menos(a, b, mp.exp(u))), mp.log(q), -10000000, 0))
+    x = 1 - mp.exp(inversa_crescente(lambda u: mp.log(cauda_de_1_menos(a, b, mp.exp(u))), mp.log(q), -10000000, 0))
     return quantil(a, b, 1 - q) if x < mp.mpf("1e-30") else x
 
 

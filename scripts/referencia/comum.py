@@ -22,9 +22,11 @@ CABECALHO = "quantidade\tp1\tp2\tp3\ta\tb\tvalor\ttolerancia\tmotivo"
 # The largest finite 80-bit real; a moment beyond it counts as infinite.
 MAXIMO80 = mp.ldexp(2 - mp.ldexp(1, -63), 16383)
 
-# The smallest normal 80-bit real: below it a result keeps fewer than 64
-# bits, and no row asks for one.
+# The smallest normal 80-bit real and the smallest denormal. Between half the
+# smallest denormal (below which the engine answers 0) and the smallest normal
+# an 80-bit result keeps fewer digits, so no row checks a value there.
 MINIMO80 = mp.ldexp(1, -16382)
+DENORMAL80 = mp.ldexp(1, -16445)
 
 
 def momento(valor):
@@ -33,12 +35,16 @@ def momento(valor):
 
 
 def real80(valor):
-    """The 80-bit real nearest to valor (64-bit significand, ties to even)."""
+    """The 80-bit real nearest to valor (64-bit significand, ties to even),
+    infinite beyond the largest and denormal or 0 below the smallest normal."""
     v = mp.mpf(valor)
     if v == 0 or mp.isinf(v):
         return v
+    if abs(v) < MINIMO80:
+        return mp.nint(v / DENORMAL80) * DENORMAL80
     with mp.workprec(64):
-        return +v
+        v = +v
+    return v if abs(v) <= MAXIMO80 else mp.inf * mp.sign(v)
 
 
 def texto(valor):
@@ -58,6 +64,80 @@ def texto(valor):
 def raiz(funcao, alvo, inicio, fim):
     """The x in [inicio, fim] where the increasing funcao(x) equals alvo."""
     return mp.findroot(lambda x: funcao(x) - alvo, (mp.mpf(inicio), mp.mpf(fim)), solver="anderson")
+
+
+def verificavel(valor):
+    """Whether the engine can give valor to full precision (or as 0)."""
+    if valor is None:
+        return True
+    v = abs(mp.mpf(valor))
+    return v == 0 or mp.isinf(v) or v >= MINIMO80 or v < DENORMAL80 / 2
+
+
+def inversa(funcao, alvo, inicio, fim, positiva=False):
+    """The x in [inicio, fim] where the monotone funcao(x) equals alvo > 0,
+    solved on logarithms so that far tails keep their digits; positiva solves
+    on ln x too, for quantiles far below 1e-300."""
+    if positiva:
+        return mp.exp(inversa(lambda s: funcao(mp.exp(s)), alvo, mp.log(inicio), mp.log(fim)))
+    g = lambda x: mp.log(funcao(x)) - mp.log(alvo)
+    a, b = mp.mpf(inicio), mp.mpf(fim)
+    ga, gb = g(a), g(b)
+    if (ga < 0) == (gb < 0):
+        raise ValueError("no root between the given ends")
+    # Bisection first, until the logarithm is nearly straight: a tail's is
+    # flat far inside the support and steep far outside.
+    while b - a > mp.mpf("1e-3") * (1 + abs(a) + abs(b)) or max(abs(ga), abs(gb)) > 1:
+        meio = (a + b) / 2
+        gm = g(meio)
+        if (gm < 0) == (ga < 0):
+            a, ga = meio, gm
+        else:
+            b, gb = meio, gm
+    return raiz(g, 0, a, b)
+
+
+# Probabilities of the quantile rows and of the points the rows visit: far
+# tails, the middle, and the largest 80-bit p below 1 that tests still tell
+# apart from 1 (1 - 1e-18 rounds to a nearby 80-bit real; the row holds it).
+PROBABILIDADES = ["1e-300", "1e-100", "1e-18", "0.01", "0.3", "0.5", "0.9", 1 - mp.mpf("1e-18")]
+
+
+def continua(t, lei, pontos=(), probabilidades=PROBABILIDADES, caudas=("1e-300", "1e-30", "0.05")):
+    """The rows of one continuous law. lei has parametros and the exact
+    densidade, acumulada, cauda, quantil, quantil_superior, media, variancia,
+    mediana and moda, and may have tolerancia(nome, valor), the (tolerance,
+    reason) of a quantile row that cannot meet the table's. The points are the given ones plus those where either
+    tail equals each of caudas; intervals span the middle and each far tail."""
+    par = lei.parametros
+    abaixo = [real80(lei.quantil(real80(p))) for p in caudas]
+    acima = [real80(lei.quantil_superior(real80(p))) for p in caudas]
+    for x in [real80(x) for x in pontos] + abaixo + acima:
+        for nome in ("densidade", "acumulada", "cauda"):
+            valor = getattr(lei, nome)(x)
+            if verificavel(valor):
+                t.linha(nome, par, valor, a=x)
+    for p in map(real80, probabilidades):
+        for nome in ("quantil", "quantil_superior"):
+            valor = getattr(lei, nome)(p)
+            if verificavel(valor):
+                propria = getattr(lei, "tolerancia", lambda nome, valor: None)(nome, valor)
+                tolerancia, motivo = propria if propria else (None, None)
+                t.linha(nome, par, valor, a=p, tolerancia=tolerancia, motivo=motivo)
+    intervalos = [(abaixo[-1], acima[-1]), (abaixo[0], abaixo[1]), (acima[1], acima[0])]
+    for a, b in intervalos:
+        valor = lei.acumulada(b) - lei.acumulada(a) if lei.acumulada(b) < lei.cauda(a) else lei.cauda(a) - lei.cauda(b)
+        if a < b and verificavel(valor):
+            t.linha("intervalo", par, valor, a=a, b=b)
+    variancia = momento(lei.variancia())
+    t.linha("media", par, momento(lei.media()))
+    t.linha("variancia", par, variancia)
+    # The standard deviation is the root of the 80-bit variance, so none is
+    # checked where the variance underflows.
+    if variancia is None or variancia >= MINIMO80:
+        t.linha("desvio_padrao", par, None if variancia is None else mp.sqrt(variancia))
+    t.linha("mediana", par, lei.mediana())
+    t.linha("moda", par, lei.moda())
 
 
 class Tabela:
@@ -82,7 +162,7 @@ class Tabela:
         (PASTA / f"{self.nome}.tsv").write_text(CABECALHO + "\n" + "\n".join(self.linhas) + "\n")
 
 
-def inversa(funcao, alvo, inicio, fim):
+def inversa_crescente(funcao, alvo, inicio, fim):
     """The u in [inicio, fim] where the increasing funcao(u) equals alvo:
     bisection until the bracket is narrow, then the secant method; where the
     secant leaves the bracket, bisection to the end."""

@@ -3,7 +3,7 @@ F(x) = I_z(d1/2, d2/2), z = d1 x / (d1 x + d2)."""
 
 import mpmath as mp
 
-from comum import Tabela, inversa, momento, real80
+from comum import Tabela, inversa_crescente, momento, real80
 
 
 def acumulada(d1, d2, x):
@@ -20,11 +20,11 @@ def densidade(d1, d2, x):
 
 
 def quantil(d1, d2, p):
-    return mp.exp(inversa(lambda u: mp.log(acumulada(d1, d2, mp.exp(u))), mp.log(p), -12000, 12000))
+    return mp.exp(inversa_crescente(lambda u: mp.log(acumulada(d1, d2, mp.exp(u))), mp.log(p), -12000, 12000))
 
 
 def quantil_superior(d1, d2, q):
-    return mp.exp(inversa(lambda u: -mp.log(cauda(d1, d2, mp.exp(u))), -mp.log(q), -12000, 12000))
+    return mp.exp(inversa_crescente(lambda u: -mp.log(cauda(d1, d2, mp.exp(u))), -mp.log(q), -12000, 12000))
 
 
 def tabela():

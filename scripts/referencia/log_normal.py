@@ -2,7 +2,7 @@
 
 import mpmath as mp
 
-from comum import Tabela, inversa, momento, real80
+from comum import Tabela, inversa_crescente, momento, real80
 
 
 def phi(z):
@@ -16,7 +16,7 @@ def z_da_cauda(q):
         return mp.mpf(0)
     if q > mp.mpf(1) / 2:
         return -z_da_cauda(1 - q)
-    return inversa(lambda z: -mp.log(phi(-z)), -mp.log(q), 0, 50)
+    return inversa_crescente(lambda z: -mp.log(phi(-z)), -mp.log(q), 0, 50)
 
 
 # Where ln x nearly cancels mu, the 64-bit ln x carries an error of up to

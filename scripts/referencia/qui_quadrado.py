@@ -2,7 +2,7 @@
 
 import mpmath as mp
 
-from comum import Tabela, inversa, momento, real80
+from comum import Tabela, inversa_crescente, momento, real80
 
 
 def acumulada(k, x):
@@ -24,11 +24,11 @@ def densidade(k, x):
 
 
 def quantil(k, p):
-    return mp.exp(inversa(lambda u: mp.log(acumulada(k, mp.exp(u))), mp.log(p), -12000, 20))
+    return mp.exp(inversa_crescente(lambda u: mp.log(acumulada(k, mp.exp(u))), mp.log(p), -12000, 20))
 
 
 def quantil_superior(k, q):
-    return mp.exp(inversa(lambda u: -mp.log(cauda(k, mp.exp(u))), -mp.log(q), -12000, 20))
+    return mp.exp(inversa_crescente(lambda u: -mp.log(cauda(k, mp.exp(u))), -mp.log(q), -12000, 20))
 
 
 def tabela():

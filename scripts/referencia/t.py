@@ -3,7 +3,7 @@ x >= 0, z = nu / (nu + x^2)."""
 
 import mpmath as mp
 
-from comum import Tabela, inversa, momento, real80
+from comum import Tabela, inversa_crescente, momento, real80
 
 
 def cauda_positiva(nu, x):
@@ -24,7 +24,7 @@ def ponto_da_cauda(nu, q):
     """The x >= 0 with P(T > x) = q <= 1/2."""
     if q == mp.mpf(1) / 2:
         return mp.mpf(0)
-    u = inversa(lambda u: -mp.log(cauda_positiva(nu, mp.exp(u))), -mp.log(q), -60, 12000)
+    u = inversa_crescente(lambda u: -mp.log(cauda_positiva(nu, mp.exp(u))), -mp.log(q), -60, 12000)
     return mp.exp(u)
 
 

@@ -34,21 +34,26 @@ TEST_P(RecusaDeParametros, UsesThePagesMessage)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paginas, RecusaDeParametros,
-                         testing::Values(
-                             Recusa{"exponencial", 0, 0, 0, "Exponencial: Parâmetro média deve ser maior que zero"},
-                             Recusa{"t", 0, 0, 0, "t de Student: Graus de liberdade devem ser maiores que zero"},
-                             Recusa{"qui-quadrado", -1, 0, 0,
-                                    "Qui-quadrado: Graus de liberdade devem ser maiores que zero"},
-                             Recusa{"f", 0, 1, 0, "F de Snedecor: Graus de liberdade d1 devem ser maiores que zero"},
-                             Recusa{"f", 1, 0, 0, "F de Snedecor: Graus de liberdade d2 devem ser maiores que zero"},
-                             Recusa{"log-normal", 3, 0, 0, "Log-normal: Parâmetro σ deve ser maior que zero"},
-                             Recusa{"beta", 0, 1, 0, "Beta: Parâmetro alfa deve ser maior que zero"},
-                             Recusa{"beta", 1, 0, 0, "Beta: Parâmetro beta deve ser maior que zero"},
-                             Recusa{"hipergeometrica", 0, 0, 0, "Hipergeométrica: Parâmetro N deve ser maior que 0"},
-                             Recusa{"hipergeometrica", 10, 11, 2, "Hipergeométrica: Parâmetro K deve estar entre 0 e N"},
-                             Recusa{"hipergeometrica", 10, 2, -1,
-                                    "Hipergeométrica: Parâmetro n deve ser maior ou igual que 0"}));
+INSTANTIATE_TEST_SUITE_P(
+    Paginas, RecusaDeParametros,
+    testing::Values(Recusa{"exponencial", 0, 0, 0, "Exponencial: Parâmetro média deve ser maior que zero"},
+                    Recusa{"gama", 0, 1, 0, "Gama: Parâmetro alfa deve ser maior que zero"},
+                    Recusa{"log-logistic", 0, 1, 0, "Log-logistic: Parâmetro alfa deve ser maior que zero"},
+                    Recusa{"normal", 0, 0, 0, "Normal: Parâmetro desvio padrão deve ser maior que zero"},
+                    Recusa{"triangular", 0, 2, 0, "Triangular: Parâmetro a deve ser menor que c"},
+                    Recusa{"uniforme", 1, 1, 0, "Uniforme: Parâmetro a deve ser menor que b"},
+                    Recusa{"weibull", 0, 1, 0, "Weibull: Parâmetro alfa deve ser maior que zero"},
+                    Recusa{"t", 0, 0, 0, "t de Student: Graus de liberdade devem ser maiores que zero"},
+                    Recusa{"qui-quadrado", -1, 0, 0, "Qui-quadrado: Graus de liberdade devem ser maiores que zero"},
+                    Recusa{"f", 0, 1, 0, "F de Snedecor: Graus de liberdade d1 devem ser maiores que zero"},
+                    Recusa{"f", 1, 0, 0, "F de Snedecor: Graus de liberdade d2 devem ser maiores que zero"},
+                    Recusa{"log-normal", 3, 0, 0, "Log-normal: Parâmetro σ deve ser maior que zero"},
+                    Recusa{"beta", 0, 1, 0, "Beta: Parâmetro alfa deve ser maior que zero"},
+                    Recusa{"beta", 1, 0, 0, "Beta: Parâmetro beta deve ser maior que zero"},
+                    Recusa{"hipergeometrica", 0, 0, 0, "Hipergeométrica: Parâmetro N deve ser maior que 0"},
+                    Recusa{"hipergeometrica", 10, 11, 2, "Hipergeométrica: Parâmetro K deve estar entre 0 e N"},
+                    Recusa{"hipergeometrica", 10, 2, -1,
+                           "Hipergeométrica: Parâmetro n deve ser maior ou igual que 0"}));
 
 std::unique_ptr<TVerdadeira> Exponencial(Real media)
 {
@@ -85,6 +90,19 @@ TEST(Verdadeira, AnswersOutsideTheSupportItself)
     EXPECT_EQ(exponencial->Intervalo(3, 1), 0);
     EXPECT_EQ(exponencial->Intervalo(-Infinito, Infinito), 1);
     EXPECT_THROW(exponencial->Acumulada(std::numeric_limits<Real>::quiet_NaN()), Exception);
+}
+
+// Boost's inverse gives up on a gamma quantile at the smallest denormal p;
+// the user reads the page's message, not Boost's.
+TEST(Verdadeira, TurnsBoostsFailureIntoThePagesMessage)
+{
+    const auto gama = CriaVerdadeira(*PaginaDoComando("gama"), 1000, 1, 0);
+    try {
+        gama->Quantil(std::numeric_limits<Real>::denorm_min());
+        FAIL() << "calculou";
+    } catch (const Exception& falha) {
+        EXPECT_EQ(falha.Message(), "Gama: Não foi possível calcular o quantil para estes valores");
+    }
 }
 
 } // namespace

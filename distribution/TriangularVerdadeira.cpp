@@ -1,0 +1,102 @@
+#include "TriangularVerdadeira.h"
+
+#include "Escala.h"
+
+#include <cmath>
+
+// Closed forms. Boost's triangular takes the far side of the mode as
+// 1 - (b - x)^2/((b - a)(b - c)), which cancels when the mode lies near an
+// end (a mode at 1e-10 of [0, 1] loses ten digits of P(X <= x) just past it),
+// and its variance (a^2 + b^2 + c^2 - ab - ac - bc)/18 cancels for a narrow
+// triangle far from 0. Here every probability and moment is a sum of
+// positive terms built from the widths b - a, c - a, b - c and the distances
+// of x to a, b and c, each rounded once.
+
+TTriangularVerdadeira::TTriangularVerdadeira(Real a, Real b, Real c)
+    : TVerdadeira("Triangular"), FMinimo(a), FMaximo(b), FModa(c), FEscala(EscalaDosLimites(a, b)),
+      FA(a * FEscala), FB(b * FEscala), FC(c * FEscala), FLargura(FB - FA), FSubida(FC - FA), FDescida(FB - FC)
+{
+}
+
+// 2 (x - a)/((b - a)(c - a)) up to the mode, 2 (b - x)/((b - a)(b - c)) after.
+Real TTriangularVerdadeira::CalculaDensidade(Real x) const
+{
+    const Real ponto = x * FEscala;
+    if (ponto <= FC)
+        return 2 * ((ponto - FA) / FSubida) / FLargura * FEscala;
+    return 2 * ((FB - ponto) / FDescida) / FLargura * FEscala;
+}
+
+// Up to the mode (x - a)^2/((b - a)(c - a)); after it
+// 1 - (b - x)^2/((b - a)(b - c)) = (c - a)/(b - a) + (x - c)(b - c + b - x)/((b - a)(b - c)).
+Real TTriangularVerdadeira::CalculaAcumulada(Real x) const
+{
+    const Real ponto = x * FEscala;
+    if (ponto <= FC) {
+        const Real distancia = ponto - FA;
+        return (distancia / FLargura) * (distancia / FSubida);
+    }
+    const Real restante = FB - ponto;
+    return FSubida / FLargura + ((ponto - FC) / FLargura) * ((FDescida + restante) / FDescida);
+}
+
+// The mirror image of CalculaAcumulada.
+Real TTriangularVerdadeira::CalculaCauda(Real x) const
+{
+    const Real ponto = x * FEscala;
+    if (ponto > FC) {
+        const Real restante = FB - ponto;
+        return (restante / FLargura) * (restante / FDescida);
+    }
+    const Real distancia = ponto - FA;
+    return FDescida / FLargura + ((FC - ponto) / FLargura) * ((FSubida + distancia) / FSubida);
+}
+
+// a + sqrt(p (b - a)) sqrt(c - a) up to the mode and
+// b - sqrt(q (b - a)) sqrt(b - c) after it, both to twice the precision, so
+// that a quantile near 0, the difference of an end and a root, keeps its
+// digits. Neither root exceeds sqrt(b - a), so nothing overflows on a wide
+// triangle, and no quotient overflows on a narrow side.
+Real TTriangularVerdadeira::Inverte(TDupla p, TDupla q) const
+{
+    const TDupla largura = SomaExata(FB, -FA);
+    if (p.Alto <= FSubida / FLargura) {
+        const TDupla passo =
+            ProdutoDuplo(RaizDupla(ProdutoDuplo(p, largura)), RaizDupla(SomaExata(FC, -FA)));
+        const TDupla ponto = SomaExata(FA, passo.Alto);
+        return (ponto.Alto + (ponto.Baixo + passo.Baixo)) / FEscala;
+    }
+    const TDupla passo = ProdutoDuplo(RaizDupla(ProdutoDuplo(q, largura)), RaizDupla(SomaExata(FB, -FC)));
+    const TDupla ponto = SomaExata(FB, -passo.Alto);
+    return (ponto.Alto + (ponto.Baixo - passo.Baixo)) / FEscala;
+}
+
+Real TTriangularVerdadeira::CalculaQuantil(Real p) const
+{
+    return Inverte({p, 0}, SomaExata(1, -p));
+}
+
+Real TTriangularVerdadeira::CalculaQuantilSuperior(Real p) const
+{
+    return Inverte(SomaExata(1, -p), {p, 0});
+}
+
+// (a + b + c)/3 with the sum carried to twice the precision.
+std::optional<Real> TTriangularVerdadeira::CalculaMedia() const
+{
+    const TDupla ab = SomaExata(FA, FB);
+    const TDupla abc = SomaExata(ab.Alto, FC);
+    return (abc.Alto + (abc.Baixo + ab.Baixo)) / 3 / FEscala;
+}
+
+// ((b - c)^2 + (b - a)(c - a))/18, the same as
+// (a^2 + b^2 + c^2 - ab - ac - bc)/18 with no difference of large terms.
+std::optional<Real> TTriangularVerdadeira::CalculaVariancia() const
+{
+    return (FDescida * FDescida + FLargura * FSubida) / 18 / FEscala / FEscala;
+}
+
+std::optional<Real> TTriangularVerdadeira::CalculaModa() const
+{
+    return FModa;
+}

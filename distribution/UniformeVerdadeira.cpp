@@ -1,0 +1,63 @@
+#include "UniformeVerdadeira.h"
+
+#include "Dupla.h"
+#include "Escala.h"
+
+// Closed forms. Boost's quantile p (b - a) + a cancels where a and the result
+// have opposite signs; here the width and the product are carried to twice
+// the precision, so a quantile near 0 keeps its digits too.
+
+TUniformeVerdadeira::TUniformeVerdadeira(Real a, Real b)
+    : TVerdadeira("Uniforme"), FMinimo(a), FMaximo(b), FEscala(EscalaDosLimites(a, b)), FA(a * FEscala),
+      FB(b * FEscala), FLargura(FB - FA)
+{
+}
+
+Real TUniformeVerdadeira::CalculaDensidade(Real) const
+{
+    return FEscala / FLargura;
+}
+
+Real TUniformeVerdadeira::CalculaAcumulada(Real x) const
+{
+    return (x * FEscala - FA) / FLargura;
+}
+
+Real TUniformeVerdadeira::CalculaCauda(Real x) const
+{
+    return (FB - x * FEscala) / FLargura;
+}
+
+Real TUniformeVerdadeira::Desloca(Real de, Real passo) const
+{
+    const TDupla largura = SomaExata(FB, -FA);
+    const TDupla produto = ProdutoExato(passo, largura.Alto);
+    const TDupla soma = SomaExata(de, produto.Alto);
+    return (soma.Alto + (soma.Baixo + (produto.Baixo + passo * largura.Baixo))) / FEscala;
+}
+
+Real TUniformeVerdadeira::CalculaQuantil(Real p) const
+{
+    return Desloca(FA, p);
+}
+
+Real TUniformeVerdadeira::CalculaQuantilSuperior(Real p) const
+{
+    return Desloca(FB, -p);
+}
+
+std::optional<Real> TUniformeVerdadeira::CalculaMedia() const
+{
+    return (FA + FB) / 2 / FEscala;
+}
+
+std::optional<Real> TUniformeVerdadeira::CalculaVariancia() const
+{
+    return FLargura * FLargura / 12 / FEscala / FEscala;
+}
+
+// Every point of [a, b] is a largest value.
+std::optional<Real> TUniformeVerdadeira::CalculaModa() const
+{
+    return std::nullopt;
+}
