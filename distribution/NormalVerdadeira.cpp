@@ -112,6 +112,12 @@ std::optional<Real> TNormalVerdadeira::CalculaVariancia() const
     return FDesvioPadrao * FDesvioPadrao;
 }
 
+// The parameter itself, also where its square leaves the range.
+std::optional<Real> TNormalVerdadeira::CalculaDesvioPadrao() const
+{
+    return FDesvioPadrao;
+}
+
 std::optional<Real> TNormalVerdadeira::CalculaModa() const
 {
     return FMedia;

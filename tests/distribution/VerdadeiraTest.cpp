@@ -237,3 +237,29 @@ TEST(Verdadeira, HypergeometricQuantileGivesBackThePointOfAReportedProbability)
 }
 
 } // namespace
+
+namespace {
+
+// Where the variance leaves the 80-bit range the standard deviation still
+// stands: the mean of the exponential, the normal's own parameter.
+TEST(Verdadeira, StandardDeviationOutlivesItsVariance)
+{
+    const struct {
+        const char* comando;
+        Real P1, P2;
+        bool variancia;
+        Real desvio;
+    } casos[] = {
+        {"exponencial", 7.5e4000L, 0, false, 7.5e4000L},
+        {"normal", 0, 1e3000L, false, 1e3000L},
+        {"normal", 0, 1e-3000L, true, 1e-3000L},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.comando);
+        const auto d = CriaVerdadeira(*PaginaDoComando(c.comando), c.P1, c.P2, 0);
+        EXPECT_EQ(d->Variancia().has_value(), c.variancia);
+        EXPECT_EQ(d->DesvioPadrao(), c.desvio);
+    }
+}
+
+} // namespace
