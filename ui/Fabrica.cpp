@@ -2,18 +2,23 @@
 
 #include "Binomial.h"
 #include "BinomialNegativa.h"
+#include "BinomialNegativaVerdadeira.h"
+#include "BinomialVerdadeira.h"
 #include "Exceptions.h"
 #include "Exponencial.h"
 #include "ExponencialVerdadeira.h"
 #include "Gama.h"
 #include "Geometrica.h"
+#include "GeometricaVerdadeira.h"
 #include "LogLogistic.h"
 #include "Normal.h"
 #include "NumberText.h"
 #include "Poisson.h"
+#include "PoissonVerdadeira.h"
 #include "Triangular.h"
 #include "Uniforme.h"
 #include "UniformeDiscreta.h"
+#include "UniformeDiscretaVerdadeira.h"
 #include "Util.h"
 #include "Weibull.h"
 
@@ -59,12 +64,23 @@ const std::array<TPagina, 12> Tabela{{
     {"TSWeibull", "Weibull", "weibull", false, [](Real P1, Real P2, Real) { return Nova<TWeibull>(P1, P2); },
      nullptr},
     {"TSBinomial", "Binomial", "binomial", true,
-     [](Real P1, Real P2, Real) { return Nova<TBinomial>(RealParaInteiro(ToDouble(P1)), P2); }, nullptr},
+     [](Real P1, Real P2, Real) { return Nova<TBinomial>(RealParaInteiro(ToDouble(P1)), P2); },
+     [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
+         return std::make_unique<TBinomialVerdadeira>(d.Parametro1(), d.Parametro2());
+     }},
     {"TSNBinomial", "Binomial Negativa", "binomial-negativa", true,
-     [](Real P1, Real P2, Real) { return Nova<TBinomialNegativa>(RealParaInteiro(ToDouble(P1)), P2); }, nullptr},
+     [](Real P1, Real P2, Real) { return Nova<TBinomialNegativa>(RealParaInteiro(ToDouble(P1)), P2); },
+     [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
+         return std::make_unique<TBinomialNegativaVerdadeira>(d.Parametro1(), d.Parametro2());
+     }},
     {"TSGeometrica", "Geométrica", "geometrica", true, [](Real P1, Real, Real) { return Nova<TGeometrica>(P1); },
-     nullptr},
-    {"TSPoisson", "Poisson", "poisson", true, [](Real P1, Real, Real) { return Nova<TPoisson>(P1); }, nullptr},
+     [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
+         return std::make_unique<TGeometricaVerdadeira>(d.Parametro1());
+     }},
+    {"TSPoisson", "Poisson", "poisson", true, [](Real P1, Real, Real) { return Nova<TPoisson>(P1); },
+     [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
+         return std::make_unique<TPoissonVerdadeira>(d.Parametro1());
+     }},
     // j is converted before i.
     {"TSUniformeDis", "Uniforme Discreta", "uniforme-discreta", true,
      [](Real P1, Real P2, Real) {
@@ -72,7 +88,9 @@ const std::array<TPagina, 12> Tabela{{
          const std::int32_t i = RealParaInteiro(ToDouble(P1));
          return Nova<TUniformeDiscreta>(i, j);
      },
-     nullptr},
+     [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
+         return std::make_unique<TUniformeDiscretaVerdadeira>(d.Parametro1(), d.Parametro2());
+     }},
 }};
 
 } // namespace
