@@ -1,13 +1,31 @@
 #pragma once
 
-// Pieces of Loader's saddle-point evaluation of Poisson and binomial terms,
-// which keeps their logarithms exact to a few units of the last bit where
-// the direct powers and factorials cancel most of their digits.
+// Binomial and Poisson masses by the saddle-point form (C. Loader, "Fast and
+// accurate computation of binomial probabilities", 2000): a mass is
+// exp(-(deviations from the mean) + (Stirling corrections)) / sqrt(2 pi ...),
+// where nothing large cancels. The deviation of a count from its mean comes
+// from an exact product, so the last bit of p counts even at n = 2^31, and
+// the exponent is carried as a double real, so masses keep their relative
+// precision down to the smallest normal reals (e^-11000).
 
-#include "Real.h"
+#include "RealDuplo.h"
 
-// ln Gamma(n + 1) - ((n + 1/2) ln n - n + ln sqrt(2 pi)), the error of
-// Stirling's formula, for n >= 1.
+// ln n! - ln(sqrt(2 pi n) (n/e)^n), for whole n >= 1.
+Real CorrecaoStirling(Real n);
+
+// x ln(x / m) + m - x, for x >= 0 and m > 0, given m and d = x - m as double
+// reals; near the mean its leading term keeps the double precision.
+TRealDuplo DesvioDeSela(Real x, TRealDuplo m, TRealDuplo d);
+
+// C(n, k) p^k (1 - p)^(n - k), for whole n >= 1, whole 0 <= k <= n and
+// 0 <= p <= 1.
+Real MassaBinomialSela(Real n, Real p, Real k);
+
+// e^-media media^k / k!, for media > 0 and whole k >= 0.
+Real MassaPoissonSela(Real media, Real k);
+
+// The same correction for any real n >= 1, not only whole ones (the
+// chi-squared density asks it at k/2 - 1).
 Real ErroStirling(Real n);
 
 // x ln(x/m) + m - x for x > 0 and m > 0, by its series where x is near m

@@ -270,8 +270,6 @@ void TFormAnalise::Atualiza()
     FX = linha[3];
     LCabecalho->setText(Cabecalho(pagina, linha));
     try {
-        if (!pagina.Verdadeira)
-            throw Exception(std::string(pagina.Legenda) + ": Análise ainda indisponível nesta página");
         FVerdadeira = CriaVerdadeira(pagina, linha[0], linha[1], linha[2]);
     } catch (const std::exception& e) {
         FFalhaDaPagina = e.what();

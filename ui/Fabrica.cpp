@@ -4,12 +4,15 @@
 #include "BetaVerdadeira.h"
 #include "Binomial.h"
 #include "BinomialNegativa.h"
+#include "BinomialNegativaVerdadeira.h"
+#include "BinomialVerdadeira.h"
 #include "Exceptions.h"
 #include "Exponencial.h"
 #include "ExponencialVerdadeira.h"
 #include "Gama.h"
 #include "GamaVerdadeira.h"
 #include "Geometrica.h"
+#include "GeometricaVerdadeira.h"
 #include "Hipergeometrica.h"
 #include "HipergeometricaVerdadeira.h"
 #include "LogLogistic.h"
@@ -20,6 +23,7 @@
 #include "NormalVerdadeira.h"
 #include "NumberText.h"
 #include "Poisson.h"
+#include "PoissonVerdadeira.h"
 #include "QuiQuadrado.h"
 #include "QuiQuadradoVerdadeira.h"
 #include "Snedecor.h"
@@ -30,6 +34,7 @@
 #include "TriangularVerdadeira.h"
 #include "Uniforme.h"
 #include "UniformeDiscreta.h"
+#include "UniformeDiscretaVerdadeira.h"
 #include "UniformeVerdadeira.h"
 #include "Util.h"
 #include "Weibull.h"
@@ -93,12 +98,23 @@ const std::array<TPagina, NumeroDePaginas> Tabela{{
          return std::make_unique<TWeibullVerdadeira>(d.Parametro1(), d.Parametro2());
      }},
     {"TSBinomial", "Binomial", "binomial", true,
-     [](Real P1, Real P2, Real) { return Nova<TBinomial>(RealParaInteiro(ToDouble(P1)), P2); }, nullptr},
+     [](Real P1, Real P2, Real) { return Nova<TBinomial>(RealParaInteiro(ToDouble(P1)), P2); },
+     [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
+         return std::make_unique<TBinomialVerdadeira>(d.Parametro1(), d.Parametro2());
+     }},
     {"TSNBinomial", "Binomial Negativa", "binomial-negativa", true,
-     [](Real P1, Real P2, Real) { return Nova<TBinomialNegativa>(RealParaInteiro(ToDouble(P1)), P2); }, nullptr},
+     [](Real P1, Real P2, Real) { return Nova<TBinomialNegativa>(RealParaInteiro(ToDouble(P1)), P2); },
+     [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
+         return std::make_unique<TBinomialNegativaVerdadeira>(d.Parametro1(), d.Parametro2());
+     }},
     {"TSGeometrica", "Geométrica", "geometrica", true, [](Real P1, Real, Real) { return Nova<TGeometrica>(P1); },
-     nullptr},
-    {"TSPoisson", "Poisson", "poisson", true, [](Real P1, Real, Real) { return Nova<TPoisson>(P1); }, nullptr},
+     [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
+         return std::make_unique<TGeometricaVerdadeira>(d.Parametro1());
+     }},
+    {"TSPoisson", "Poisson", "poisson", true, [](Real P1, Real, Real) { return Nova<TPoisson>(P1); },
+     [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
+         return std::make_unique<TPoissonVerdadeira>(d.Parametro1());
+     }},
     // j is converted before i.
     {"TSUniformeDis", "Uniforme Discreta", "uniforme-discreta", true,
      [](Real P1, Real P2, Real) {
@@ -106,7 +122,9 @@ const std::array<TPagina, NumeroDePaginas> Tabela{{
          const std::int32_t i = RealParaInteiro(ToDouble(P1));
          return Nova<TUniformeDiscreta>(i, j);
      },
-     nullptr},
+     [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
+         return std::make_unique<TUniformeDiscretaVerdadeira>(d.Parametro1(), d.Parametro2());
+     }},
     {"TSStudent", "t de Student", "t", false, [](Real P1, Real, Real) { return Nova<TStudent>(P1); },
      [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
          return std::make_unique<TStudentVerdadeira>(d.Parametro1());
@@ -171,8 +189,6 @@ std::unique_ptr<TVerdadeira> CriaVerdadeira(const TPagina& pagina, Real P1, Real
 {
     const std::unique_ptr<TDistribuicao> classica = pagina.Classica(P1, P2, P3);
     classica->ValidaParametros();
-    if (!pagina.Verdadeira)
-        throw Exception(std::string(pagina.Legenda) + ": valores verdadeiros ainda não disponíveis");
     return pagina.Verdadeira(*classica);
 }
 

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -53,7 +54,19 @@ INSTANTIATE_TEST_SUITE_P(
                     Recusa{"hipergeometrica", 0, 0, 0, "Hipergeométrica: Parâmetro N deve ser maior que 0"},
                     Recusa{"hipergeometrica", 10, 11, 2, "Hipergeométrica: Parâmetro K deve estar entre 0 e N"},
                     Recusa{"hipergeometrica", 10, 2, -1,
-                           "Hipergeométrica: Parâmetro n deve ser maior ou igual que 0"}));
+                           "Hipergeométrica: Parâmetro n deve ser maior ou igual que 0"},
+                    Recusa{"binomial", 0, 0.5, 0, "Binomial: Parâmetro n deve ser maior que 0"},
+                    Recusa{"binomial", 10, -0.2L, 0, "Binomial: Parâmetro p deve ser maior ou igual que 0"},
+                    Recusa{"binomial", 10, 1.2L, 0, "Binomial: Parâmetro p deve estar entre 0 e 1"},
+                    Recusa{"binomial-negativa", -4, 0.5, 0, "Binomial Negativa: Parâmetro n deve ser maior que 0"},
+                    Recusa{"binomial-negativa", 3, -0.2L, 0,
+                           "Binomial Negativa: Parâmetro p deve ser maior ou igual que 0"},
+                    Recusa{"binomial-negativa", 3, 1.2L, 0, "Binomial Negativa: Parâmetro p deve estar entre 0 e 1"},
+                    Recusa{"geometrica", -0.1L, 0, 0, "Geométrica: Parâmetro p deve estar entre 0 e 1"},
+                    Recusa{"geometrica", 1.5, 0, 0, "Geométrica: Parâmetro p deve estar entre 0 e 1"},
+                    Recusa{"poisson", 0, 0, 0, "Poisson: Parâmetro média deve ser maior que 0"},
+                    Recusa{"uniforme-discreta", 3, 3, 0, "Uniforme Discreta: Parâmetro i deve ser menor que j"},
+                    Recusa{"uniforme-discreta", 5, 2, 0, "Uniforme Discreta: Parâmetro i deve ser menor que j"}));
 
 std::unique_ptr<TVerdadeira> Exponencial(Real media)
 {
@@ -261,5 +274,42 @@ TEST(Verdadeira, StandardDeviationOutlivesItsVariance)
         EXPECT_EQ(d->DesvioPadrao(), c.desvio);
     }
 }
+
+struct Discreta {
+    const char* Comando;
+    Real P1, P2;
+    const char* Nome;
+};
+
+class PontosDiscretos : public testing::TestWithParam<Discreta> {};
+
+// A count between two whole numbers is no point of the distribution: the
+// true values refuse it rather than round it.
+TEST_P(PontosDiscretos, RefuseFractionalPoints)
+{
+    const Discreta& caso = GetParam();
+    const auto distribuicao = CriaVerdadeira(*PaginaDoComando(caso.Comando), caso.P1, caso.P2, 0);
+    const std::string nome = caso.Nome;
+    const auto mensagem = [](auto consulta) {
+        try {
+            consulta();
+        } catch (const Exception& falha) {
+            return falha.Message();
+        }
+        return std::string("aceitou");
+    };
+    EXPECT_EQ(mensagem([&] { distribuicao->Densidade(2.5); }), nome + ": Valor de x deve ser um número inteiro");
+    EXPECT_EQ(mensagem([&] { distribuicao->Acumulada(-0.5); }), nome + ": Valor de x deve ser um número inteiro");
+    EXPECT_EQ(mensagem([&] { distribuicao->Cauda(1e-300L); }), nome + ": Valor de x deve ser um número inteiro");
+    EXPECT_EQ(mensagem([&] { distribuicao->Intervalo(1.5, 3); }), nome + ": Limite a deve ser um número inteiro");
+    EXPECT_EQ(mensagem([&] { distribuicao->Intervalo(1, 3.25); }), nome + ": Limite b deve ser um número inteiro");
+}
+
+INSTANTIATE_TEST_SUITE_P(Paginas, PontosDiscretos,
+                         testing::Values(Discreta{"binomial", 10, 0.3L, "Binomial"},
+                                         Discreta{"binomial-negativa", 3, 0.3L, "Binomial Negativa"},
+                                         Discreta{"geometrica", 0.3L, 0, "Geométrica"},
+                                         Discreta{"poisson", 3.7L, 0, "Poisson"},
+                                         Discreta{"uniforme-discreta", 1, 6, "Uniforme Discreta"}));
 
 } // namespace

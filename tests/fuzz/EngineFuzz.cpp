@@ -247,9 +247,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         if (const auto valores = Tenta([&] { return ValoresDaPagina(pagina, P1, P2, P3, x); }))
             Exige(!std::isnan(valores->f) && !std::isnan(valores->F), "a página deu um valor que não é número");
 
-    // Pages whose true values are not built yet give nothing more to check.
-    if (!pagina.Verdadeira)
-        return 0;
     const auto lei = Tenta([&] { return CriaVerdadeira(pagina, P1, P2, P3); });
     if (lei)
         Confere(**lei, x, a, b, p);

@@ -36,7 +36,9 @@ double MaiorX(const std::vector<TPonto>& pontos)
 class ProbabilidadeBinomial : public JanelaDeAnalise, public testing::WithParamInterface<CasoBinomial> {};
 
 // n = 20, p = 0,3: values from exact fractions. "Below a" and "above a"
-// leave a itself out, so the shaded bars stop one value earlier or later.
+// leave a itself out, so the shaded bars stop one value earlier or later; an
+// upper region is shaded up to the last bar drawn, 14 (beyond it lies less
+// than 1e-4 of the probability).
 TEST_P(ProbabilidadeBinomial, CountsTheEndsAsTheKindSays)
 {
     const CasoBinomial caso = GetParam();
@@ -55,10 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
     Analise, ProbabilidadeBinomial,
     testing::Values(CasoBinomial{TTipoProbabilidade::AteA, "7", "0", "0,7722717974", 7.4},
                     CasoBinomial{TTipoProbabilidade::AntesDeA, "7", "0", "0,6080098122", 6.4},
-                    CasoBinomial{TTipoProbabilidade::DesdeA, "7", "0", "0,3919901878", 20.4},
-                    CasoBinomial{TTipoProbabilidade::AlemDeA, "7", "0", "0,2277282026", 20.4},
+                    CasoBinomial{TTipoProbabilidade::DesdeA, "7", "0", "0,3919901878", 14.4},
+                    CasoBinomial{TTipoProbabilidade::AlemDeA, "7", "0", "0,2277282026", 14.4},
                     CasoBinomial{TTipoProbabilidade::EntreAeB, "5", "9", "0,7145303238", 9.4},
-                    CasoBinomial{TTipoProbabilidade::ForaDeAeB, "5", "9", "0,2854696762", 20.4}));
+                    CasoBinomial{TTipoProbabilidade::ForaDeAeB, "5", "9", "0,2854696762", 14.4}));
 
 TEST_F(JanelaDeAnalise, BinomialQuantilesFollowTheirWrittenRule)
 {

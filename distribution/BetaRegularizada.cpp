@@ -1,0 +1,75 @@
+#include "BetaRegularizada.h"
+
+#include "Lentz.h"
+#include "PontoDeSela.h"
+#include "RealDuplo.h"
+#include "Temme.h"
+
+#include <cmath>
+
+namespace {
+
+// I_x(a, b) / (x^a (1 - x)^b / B(a, b)) for x below the mean a / (a + b), by
+// the continued fraction of DiDonato and Morris (ACM TOMS 708, BFRAC), an
+// even contraction of the classic one written in lambda = a - (a + b) x:
+//   1 / (b0 + alpha1 / (beta1 + alpha2 / (beta2 + ...))), b0 = a (lambda + 1) / (a + 1),
+//   alpha(n) = (a + n - 1)(a + b + n - 1) n (b - n) x^2 / (a + 2n - 1)^2,
+//   beta(n) = n + n (b - n) x / (a + 2n - 1) + (a + n)(lambda + 1 + n (1 + y)) / (a + 2n + 1).
+// The classic form subtracts numbers near 1 in every term when a is far
+// larger than lambda; this one adds positive terms only. For a whole b it
+// ends at n = b. Each coefficient is a product of ratios, and the fraction is
+// evaluated divided by s = lambda + 1 (b0 and beta over s, alpha over s^2),
+// so that parameters up to the largest real neither overflow nor leave the
+// evaluation with denormal reciprocals. x comes as a double real, for 1 - p,
+// whose rounding error would otherwise shift every term the same way.
+Real Fracao(Real a, Real b, TRealDuplo x, Real y, Real lambda)
+{
+    const auto vezesX = [&](Real v) { return v * x.Alto + v * x.Baixo; };
+    const Real s = lambda + 1;
+    const Real k = FracaoContinua(a / (a + 1), [&](long i) {
+        const Real n = static_cast<Real>(i);
+        const Real impar = a + 2 * n - 1;
+        const Real w = n * vezesX(b - n);
+        const Real alfa = (a + n - 1) / impar * (vezesX(a + b + n - 1) / impar / s) * (w / s);
+        const Real beta = (n + w / impar) / s + (a + n) / (a + 2 * n + 1) * (1 + n * (1 + y) / s);
+        return std::pair{alfa, beta};
+    });
+    return 1 / k / s;
+}
+
+bool PertoDaMedia(Real a, Real b, Real lambda)
+{
+    const Real menor = std::fmin(a, b);
+    return menor >= MinimoTemme && lambda <= FaixaTemme * menor;
+}
+
+} // namespace
+
+// lambda = a - (a + b) p, from the exact product, tells the side of the mean
+// and so which tail is the smaller; that one is computed, the other is 1 less
+// it. The fraction's prefactor x^a (1 - x)^b / B(a, b) is a binomial mass
+// with a + b - 1 trials: a (1 - p) times the mass at a, or b p times the mass
+// at a - 1 when the roles of a, b and of p, 1 - p are exchanged.
+TCaudas BetaRegularizada(Real a, Real b, Real p)
+{
+    if (p == 0)
+        return {0, 1};
+    if (p == 1)
+        return {1, 0};
+    const TRealDuplo media = ProdutoExato(a + b, p);
+    const TRealDuplo desvio = SomaExata(a, -media.Alto) - TRealDuplo{media.Baixo, 0};
+    const Real lambda = desvio.Alto;
+    const Real q = 1 - p;
+    const Real tentativas = a + b - 1;
+    if (lambda >= 0) {
+        const Real inferior = PertoDaMedia(a, b, lambda)
+                                  ? TemmeBeta(a, b, desvio)
+                                  : a * q * MassaBinomialSela(tentativas, p, a) * Fracao(a, b, {p, 0}, q, lambda);
+        return {inferior, 1 - inferior};
+    }
+    const Real superior = PertoDaMedia(a, b, -lambda)
+                              ? TemmeBeta(b, a, -desvio)
+                              : b * p * MassaBinomialSela(tentativas, p, a - 1) *
+                                    Fracao(b, a, {q, (1 - q) - p}, p, -lambda);
+    return {1 - superior, superior};
+}

@@ -1,0 +1,50 @@
+#include "BinomialVerdadeira.h"
+
+#include "BetaRegularizada.h"
+#include "PontoDeSela.h"
+#include "RealDuplo.h"
+
+#include <cmath>
+
+TBinomialVerdadeira::TBinomialVerdadeira(Real n, Real p) : TDiscretaVerdadeira("Binomial"), FN(n), FP(p) {}
+
+Real TBinomialVerdadeira::CalculaDensidade(Real x) const
+{
+    return MassaBinomialSela(FN, FP, x);
+}
+
+// P(X <= x) = 1 - I_p(x + 1, n - x) and P(X > x) = I_p(x + 1, n - x).
+Real TBinomialVerdadeira::CalculaAcumulada(Real x) const
+{
+    return BetaRegularizada(x + 1, FN - x, FP).Superior;
+}
+
+Real TBinomialVerdadeira::CalculaCauda(Real x) const
+{
+    return BetaRegularizada(x + 1, FN - x, FP).Inferior;
+}
+
+std::optional<Real> TBinomialVerdadeira::CalculaMedia() const
+{
+    return FN * FP;
+}
+
+std::optional<Real> TBinomialVerdadeira::CalculaVariancia() const
+{
+    return FN * FP * (1 - FP);
+}
+
+// The mass grows from k to k + 1 exactly while k < (n + 1) p - 1, so the
+// mode is ceil((n + 1) p) - 1: floor((n + 1) p), or the smaller of the two
+// tied points when (n + 1) p is whole. The product is settled exactly.
+std::optional<Real> TBinomialVerdadeira::CalculaModa() const
+{
+    return std::fmax(TetoDoProduto(FN + 1, FP) - 1, 0.0L);
+}
+
+Real TBinomialVerdadeira::EstimaQuantil(Real p, bool superior) const
+{
+    const Real desvio = std::sqrt(FN * FP * (1 - FP));
+    const Real assimetria = desvio > 0 ? (1 - 2 * FP) / desvio : 0;
+    return CornishFisher(FN * FP, desvio, assimetria, p, superior);
+}

@@ -1,0 +1,56 @@
+#include "GeometricaVerdadeira.h"
+
+#include <cmath>
+#include <limits>
+
+// (1 - p)^x is e^(x ln(1 - p)) with the logarithm taken from p itself: the
+// power of a rounded 1 - p would lose x times its rounding error.
+TGeometricaVerdadeira::TGeometricaVerdadeira(Real p) : TDiscretaVerdadeira("Geométrica"), FP(p), FLogQ(std::log1p(-p))
+{
+}
+
+Real TGeometricaVerdadeira::Maximo() const noexcept
+{
+    return std::numeric_limits<Real>::infinity();
+}
+
+// p (1 - p)^x; 0^0 counts as 1 for p = 1.
+Real TGeometricaVerdadeira::CalculaDensidade(Real x) const
+{
+    return x == 0 ? FP : FP * std::exp(x * FLogQ);
+}
+
+Real TGeometricaVerdadeira::CalculaAcumulada(Real x) const
+{
+    return -std::expm1((x + 1) * FLogQ);
+}
+
+Real TGeometricaVerdadeira::CalculaCauda(Real x) const
+{
+    return std::exp((x + 1) * FLogQ);
+}
+
+std::optional<Real> TGeometricaVerdadeira::CalculaMedia() const
+{
+    return (1 - FP) / FP;
+}
+
+std::optional<Real> TGeometricaVerdadeira::CalculaVariancia() const
+{
+    return (1 - FP) / (FP * FP);
+}
+
+std::optional<Real> TGeometricaVerdadeira::CalculaModa() const
+{
+    if (FP == 0)
+        return std::nullopt;
+    return 0.0L;
+}
+
+// The smallest k with (1 - p)^(k + 1) <= 1 - P (lower quantile of P) or
+// <= P (upper quantile), up to the rounding that the search then settles.
+Real TGeometricaVerdadeira::EstimaQuantil(Real p, bool superior) const
+{
+    const Real logAlvo = superior ? std::log(p) : std::log1p(-p);
+    return std::ceil(logAlvo / FLogQ) - 1;
+}
