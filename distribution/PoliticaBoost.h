@@ -3,9 +3,7 @@
 // The Boost.Math policy of every true value: errors are thrown (and turned
 // into our messages by TVerdadeira), nothing is promoted to a wider type
 // than the 80-bit real, and tiny results underflow quietly to denormals or
-// 0 as the runtime's arithmetic does. Discrete quantiles come back as whole
-// numbers rounded up; each distribution then settles the exact k by its own
-// rule.
+// 0 as the runtime's arithmetic does.
 
 #include <boost/math/policies/policy.hpp>
 
@@ -13,4 +11,4 @@ namespace politica = boost::math::policies;
 
 using PoliticaVerdadeira = politica::policy<
     politica::promote_float<false>, politica::promote_double<false>, politica::underflow_error<politica::ignore_error>,
-    politica::denorm_error<politica::ignore_error>, politica::discrete_quantile<politica::integer_round_up>>;
+    politica::denorm_error<politica::ignore_error>>;
