@@ -5,6 +5,8 @@
 #include "SnedecorVerdadeira.h"
 #include "StudentVerdadeira.h"
 
+#include "Exceptions.h"
+
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -67,6 +69,14 @@ const bool Registrados = [] {
             benchmark::RegisterBenchmark((caso.nome + " / " + quantidade.nome).c_str(),
                                          [&caso, &quantidade](benchmark::State& state) {
                                              const auto d = caso.cria();
+                                             // A value the engine refuses (a quantile below the
+                                             // range) is reported, not timed.
+                                             try {
+                                                 quantidade.chama(*d, caso.x);
+                                             } catch (const Exception& falha) {
+                                                 state.SkipWithError(falha.what());
+                                                 return;
+                                             }
                                              for (auto _ : state)
                                                  benchmark::DoNotOptimize(quantidade.chama(*d, caso.x));
                                          });
