@@ -71,13 +71,27 @@ Real TTriangularVerdadeira::Inverte(TDupla p, TDupla q) const
     return (ponto.Alto + (ponto.Baixo - passo.Baixo)) / FEscala;
 }
 
+// A small probability whose point lies on the far side of the mode (the
+// lower tail beyond c, the upper one before it) is measured from c: the
+// point is c plus or minus d = side * t / (1 + sqrt(1 - t)), the root of the
+// quadratic that has no difference of the huge ends (a = -9e61, b = 190,
+// c = 37: P(X > x) = 1.3e-56 lands at x = -588678, which a + root cannot
+// resolve).
 Real TTriangularVerdadeira::CalculaQuantil(Real p) const
 {
+    if (p <= 0.5L && p > FSubida / FLargura) {
+        const Real t = (p * FLargura - FSubida) / FDescida;
+        return (FC + FDescida * t / (1 + std::sqrt(1 - t))) / FEscala;
+    }
     return Inverte({p, 0}, SomaExata(1, -p));
 }
 
 Real TTriangularVerdadeira::CalculaQuantilSuperior(Real p) const
 {
+    if (p <= 0.5L && p > FDescida / FLargura) {
+        const Real t = (p * FLargura - FDescida) / FSubida;
+        return (FC - FSubida * t / (1 + std::sqrt(1 - t))) / FEscala;
+    }
     return Inverte(SomaExata(1, -p), {p, 0});
 }
 

@@ -313,3 +313,18 @@ INSTANTIATE_TEST_SUITE_P(Paginas, PontosDiscretos,
                                          Discreta{"uniforme-discreta", 1, 6, "Uniforme Discreta"}));
 
 } // namespace
+
+namespace {
+
+// A tiny tail whose point lies on the far side of a triangle's mode, with the
+// other end huge: the point is measured from the mode, not from that end.
+TEST(Verdadeira, TriangularTailBeyondTheModeKeepsItsPoint)
+{
+    const auto esquerda = CriaVerdadeira(*PaginaDoComando("triangular"), -9.25549826198755853671e61L, 190, 37);
+    const Real x = -588678;
+    EXPECT_NEAR(esquerda->QuantilSuperior(esquerda->Cauda(x)), x, 1e-12L);
+    const auto direita = CriaVerdadeira(*PaginaDoComando("triangular"), -190, 9.25549826198755853671e61L, -37);
+    EXPECT_NEAR(direita->Quantil(direita->Acumulada(-x)), -x, 1e-12L);
+}
+
+} // namespace

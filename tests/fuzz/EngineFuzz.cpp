@@ -175,12 +175,17 @@ void ConfereQuantisDiscretos(const TVerdadeira& lei, Real x, Real F, Real cauda)
         return;
     const auto antesF = Tenta([&] { return lei.Acumulada(x - 1); });
     const auto antesCauda = Tenta([&] { return lei.Cauda(x - 1); });
+    // The probability handed back is F(x) rounded to the real; where it
+    // rounded past the exact value, the exact answer for it is the next
+    // point (discrete uniform 47..2019779952: F(194) = 148/N rounds up, so
+    // the smallest k with P(X <= k) >= F(194) is 195). So x, or x + 1.
+    const auto devolve = [x](Real q) { return q == x || q == x + 1; };
     if (F > 0 && F < 1 && antesF && *antesF < F)
         if (const auto q = Tenta([&] { return lei.Quantil(F); }))
-            Exige(*q == x, "o quantil de F(x) não devolve x");
+            Exige(devolve(*q), "o quantil de F(x) não devolve x");
     if (cauda > 0 && cauda < 1 && antesCauda && *antesCauda > cauda)
         if (const auto q = Tenta([&] { return lei.QuantilSuperior(cauda); }))
-            Exige(*q == x, "o quantil superior de P(X > x) não devolve x");
+            Exige(devolve(*q), "o quantil superior de P(X > x) não devolve x");
 }
 
 void Confere(const TVerdadeira& lei, Real x, Real a, Real b, Real p)
