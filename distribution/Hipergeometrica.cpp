@@ -1,6 +1,7 @@
 #include "Hipergeometrica.h"
 
 #include "ClassicaBoost.h"
+#include "HipergeometricaVerdadeira.h"
 
 #include <boost/math/distributions/hypergeometric.hpp>
 
@@ -16,6 +17,11 @@ boost::math::hypergeometric_distribution<Real> Lei(std::int32_t populacao, std::
                                                           static_cast<unsigned>(retiradas),
                                                           static_cast<unsigned>(populacao));
 }
+
+// Beyond this population Boost's sums take from milliseconds up to seconds
+// (N = 2^31 - 1), so the page answers with the true values, which agree
+// with Boost's to 1e-15 and take microseconds.
+constexpr std::int32_t PopulacaoDeBoost = 100000;
 
 } // namespace
 
@@ -60,6 +66,8 @@ Real THipergeometrica::Massa(std::int32_t x) const
         return 0;
     if (x < Menor() || x > Maior())
         return 0;
+    if (FPopulacao > PopulacaoDeBoost)
+        return THipergeometricaVerdadeira(FPopulacao, FSucessos, FRetiradas).Densidade(x);
     return ValorBoost(Nome(), "Massa",
                       [&] { return pdf(Lei(FPopulacao, FSucessos, FRetiradas), static_cast<unsigned>(x)); });
 }
@@ -72,6 +80,8 @@ Real THipergeometrica::Acumulada(std::int32_t x) const
         return 0;
     if (x >= Maior())
         return 1;
+    if (FPopulacao > PopulacaoDeBoost)
+        return THipergeometricaVerdadeira(FPopulacao, FSucessos, FRetiradas).Acumulada(x);
     return ValorBoost(Nome(), "Probabilidade acumulada",
                       [&] { return cdf(Lei(FPopulacao, FSucessos, FRetiradas), static_cast<unsigned>(x)); });
 }
