@@ -60,12 +60,8 @@ Real TBetaVerdadeira::CalculaQuantil(Real p) const
 {
     ExigeFormasAlcancaveis();
     const Lei lei(FAlfa, FBeta);
-    try {
-        const Real x = quantile(lei, p);
-        if (ProbabilidadeConfere(cdf(lei, x), p))
-            return x;
-    } catch (const std::exception&) {
-    }
+    if (const auto x = QuantilConferido([&] { return quantile(lei, p); }, [&](Real x) { return cdf(lei, x); }, p))
+        return *x;
     const PoliticaVerdadeira politica;
     const Real inicio = std::pow(p * FAlfa * boost::math::beta(FAlfa, FBeta, politica), 1 / FAlfa);
     return InverteCauda([&](Real x) { return cdf(lei, x); }, [&](Real x) { return pdf(lei, x); }, p,
@@ -79,12 +75,9 @@ Real TBetaVerdadeira::CalculaQuantilSuperior(Real p) const
 {
     ExigeFormasAlcancaveis();
     const Lei lei(FAlfa, FBeta);
-    try {
-        const Real x = quantile(complement(lei, p));
-        if (ProbabilidadeConfere(cdf(complement(lei, x)), p))
-            return x;
-    } catch (const std::exception&) {
-    }
+    if (const auto x = QuantilConferido([&] { return quantile(complement(lei, p)); },
+                                        [&](Real x) { return cdf(complement(lei, x)); }, p))
+        return *x;
     return InverteCauda([&](Real x) { return cdf(complement(lei, x)); }, [&](Real x) { return pdf(lei, x); }, p,
                         FAlfa / (FAlfa + FBeta), 1, false);
 }

@@ -6,7 +6,9 @@
 
 #include "Real.h"
 
+#include <exception>
 #include <functional>
+#include <optional>
 
 // probabilidade(x) is the tail for 0 < x < maior (maior may be infinite):
 // the lower one, increasing in x, or the upper one, decreasing; densidade(x)
@@ -21,3 +23,18 @@ Real InverteCauda(const std::function<Real(Real)>& probabilidade, const std::fun
 // (for d1 = 4.6e-20 on the F page, 3.8e18 where the answer is 1e225); its
 // answers are checked with this before they stand.
 bool ProbabilidadeConfere(Real obtida, Real alvo);
+
+// Boost's answer to a quantile, where computing it does not fail and its
+// probability lands on the target; empty otherwise, for the caller's own
+// search.
+template <typename Quantil, typename Probabilidade>
+std::optional<Real> QuantilConferido(Quantil quantil, Probabilidade probabilidade, Real p)
+{
+    try {
+        const Real x = quantil();
+        if (ProbabilidadeConfere(probabilidade(x), p))
+            return x;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}

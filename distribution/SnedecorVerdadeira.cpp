@@ -65,12 +65,8 @@ Real TSnedecorVerdadeira::CalculaQuantil(Real p) const
 {
     ExigeFormasAlcancaveis();
     const Lei lei(FD1, FD2);
-    try {
-        const Real x = quantile(lei, p);
-        if (ProbabilidadeConfere(cdf(lei, x), p))
-            return x;
-    } catch (const std::exception&) {
-    }
+    if (const auto x = QuantilConferido([&] { return quantile(lei, p); }, [&](Real x) { return cdf(lei, x); }, p))
+        return *x;
     const PoliticaVerdadeira politica;
     const Real a = FD1 / 2, b = FD2 / 2;
     const Real inicio = FD2 / FD1 * std::pow(p * a * boost::math::beta(a, b, politica), 1 / a);
@@ -82,12 +78,9 @@ Real TSnedecorVerdadeira::CalculaQuantilSuperior(Real p) const
 {
     ExigeFormasAlcancaveis();
     const Lei lei(FD1, FD2);
-    try {
-        const Real x = quantile(complement(lei, p));
-        if (ProbabilidadeConfere(cdf(complement(lei, x)), p))
-            return x;
-    } catch (const std::exception&) {
-    }
+    if (const auto x = QuantilConferido([&] { return quantile(complement(lei, p)); },
+                                        [&](Real x) { return cdf(complement(lei, x)); }, p))
+        return *x;
     const PoliticaVerdadeira politica;
     const Real a = FD1 / 2, b = FD2 / 2;
     const Real inicio = FD2 / FD1 / std::pow(p * b * boost::math::beta(a, b, politica), 1 / b);
