@@ -56,11 +56,14 @@ Real TTriangularVerdadeira::CalculaCauda(Real x) const
 // b - sqrt(q (b - a)) sqrt(b - c) after it, both to twice the precision, so
 // that a quantile near 0, the difference of an end and a root, keeps its
 // digits. Neither root exceeds sqrt(b - a), so nothing overflows on a wide
-// triangle, and no quotient overflows on a narrow side.
+// triangle, and no quotient overflows on a narrow side. The side is chosen by
+// the smaller of p and q: beside a huge end (c - a)/(b - a) rounds to 1, and
+// so does p = 1 - q for a tiny upper tail.
 Real TTriangularVerdadeira::Inverte(TDupla p, TDupla q) const
 {
     const TDupla largura = SomaExata(FB, -FA);
-    if (p.Alto <= FSubida / FLargura) {
+    const bool subida = p.Alto <= q.Alto ? p.Alto <= FSubida / FLargura : q.Alto >= FDescida / FLargura;
+    if (subida) {
         const TDupla passo =
             ProdutoDuplo(RaizDupla(ProdutoDuplo(p, largura)), RaizDupla(SomaExata(FC, -FA)));
         const TDupla ponto = SomaExata(FA, passo.Alto);

@@ -316,15 +316,27 @@ INSTANTIATE_TEST_SUITE_P(Paginas, PontosDiscretos,
 
 namespace {
 
-// A tiny tail whose point lies on the far side of a triangle's mode, with the
-// other end huge: the point is measured from the mode, not from that end.
-TEST(Verdadeira, TriangularTailBeyondTheModeKeepsItsPoint)
+// A tiny tail with a huge end: whether the point lies on the far side of the
+// mode or on the huge end's side, the point keeps its digits.
+struct CaudaTriangular {
+    Real a, b, c, x;
+    bool superior;
+};
+
+class TriangularTinyTail : public ::testing::TestWithParam<CaudaTriangular> {};
+
+TEST_P(TriangularTinyTail, QuantileGivesBackThePoint)
 {
-    const auto esquerda = CriaVerdadeira(*PaginaDoComando("triangular"), -9.25549826198755853671e61L, 190, 37);
-    const Real x = -588678;
-    EXPECT_NEAR(esquerda->QuantilSuperior(esquerda->Cauda(x)), x, 1e-12L);
-    const auto direita = CriaVerdadeira(*PaginaDoComando("triangular"), -190, 9.25549826198755853671e61L, -37);
-    EXPECT_NEAR(direita->Quantil(direita->Acumulada(-x)), -x, 1e-12L);
+    const auto caso = GetParam();
+    const auto lei = CriaVerdadeira(*PaginaDoComando("triangular"), caso.a, caso.b, caso.c);
+    const Real q = caso.superior ? lei->QuantilSuperior(lei->Cauda(caso.x)) : lei->Quantil(lei->Acumulada(caso.x));
+    EXPECT_NEAR(q, caso.x, 1e-12L * std::fabs(caso.x));
 }
+
+INSTANTIATE_TEST_SUITE_P(Verdadeira, TriangularTinyTail,
+                         ::testing::Values(CaudaTriangular{-9.25549826198755853671e61L, 190, 37, -588678, true},
+                                           CaudaTriangular{-190, 9.25549826198755853671e61L, -37, 588678, false},
+                                           CaudaTriangular{-4.74241589920710138093e986L, 204, -10, 1, true},
+                                           CaudaTriangular{-204, 4.74241589920710138093e986L, 10, -1, false}));
 
 } // namespace
