@@ -53,33 +53,34 @@ Real TBetaVerdadeira::CalculaCauda(Real x) const
     return cdf(complement(Lei(FAlfa, FBeta), x));
 }
 
-// Where Boost's inverse gives up or misses (checked by the probability of
-// its answer), the search starts from the tail's leading
-// term, P(X <= x) ~ x^alfa / (alfa B(alfa, beta)).
+// Boost's inverse where it lands near p, else the tail's leading term,
+// P(X <= x) ~ x^alfa / (alfa B(alfa, beta)), starts the search that gives
+// the last digits.
 Real TBetaVerdadeira::CalculaQuantil(Real p) const
 {
     ExigeFormasAlcancaveis();
     const Lei lei(FAlfa, FBeta);
-    if (const auto x = QuantilConferido([&] { return quantile(lei, p); }, [&](Real x) { return cdf(lei, x); }, p))
-        return *x;
-    const PoliticaVerdadeira politica;
-    const Real inicio = std::pow(p * FAlfa * boost::math::beta(FAlfa, FBeta, politica), 1 / FAlfa);
-    return InverteCauda([&](Real x) { return cdf(lei, x); }, [&](Real x) { return pdf(lei, x); }, p,
-                        inicio, 1, true);
+    const auto acumulada = [&](Real x) { return cdf(lei, x); };
+    const auto cauda = [&](Real x) { return cdf(complement(lei, x)); };
+    const Real inicio = InicioConferido([&] { return quantile(lei, p); }, acumulada, p, [&] {
+        const PoliticaVerdadeira politica;
+        return std::pow(p * FAlfa * boost::math::beta(FAlfa, FBeta, politica), 1 / FAlfa);
+    });
+    return InverteCaudaMenor(acumulada, cauda, [&](Real x) { return pdf(lei, x); }, p, inicio, 1, true);
 }
 
 // The search runs on x itself, not on 1 - x: near 1 the point rounds to 1
 // either way, and a point far below 1/2 (all the mass near 0, for tiny alfa)
-// keeps its digits. It starts at the mean.
+// keeps its digits. Without Boost's answer it starts at the mean.
 Real TBetaVerdadeira::CalculaQuantilSuperior(Real p) const
 {
     ExigeFormasAlcancaveis();
     const Lei lei(FAlfa, FBeta);
-    if (const auto x = QuantilConferido([&] { return quantile(complement(lei, p)); },
-                                        [&](Real x) { return cdf(complement(lei, x)); }, p))
-        return *x;
-    return InverteCauda([&](Real x) { return cdf(complement(lei, x)); }, [&](Real x) { return pdf(lei, x); }, p,
-                        FAlfa / (FAlfa + FBeta), 1, false);
+    const auto acumulada = [&](Real x) { return cdf(lei, x); };
+    const auto cauda = [&](Real x) { return cdf(complement(lei, x)); };
+    const Real inicio = InicioConferido([&] { return quantile(complement(lei, p)); }, cauda, p,
+                                        [&] { return FAlfa / (FAlfa + FBeta); });
+    return InverteCaudaMenor(acumulada, cauda, [&](Real x) { return pdf(lei, x); }, p, inicio, 1, false);
 }
 
 std::optional<Real> TBetaVerdadeira::CalculaMedia() const

@@ -36,14 +36,30 @@ Real InverteCauda(const std::function<Real(Real)>& probabilidade, const std::fun
         else
             acima = u;
         const Real inclinacao = (inferior ? 1 : -1) * x * densidade(x) / cauda;
+        // A step too small to move u ends the search, a Newton step checked
+        // before the bracket: u is itself an end of the bracket, so such a
+        // step looks as if it left it.
+        const auto parado = [u](Real proximo) {
+            return std::fabs(proximo - u) <= 4 * std::numeric_limits<Real>::epsilon() * std::fmax(1.0L, std::fabs(u));
+        };
         Real proximo = u - h / inclinacao;
+        if (std::isfinite(proximo) && parado(proximo))
+            return std::exp(proximo);
         if (!std::isfinite(proximo) || proximo <= abaixo || proximo >= acima)
             proximo = (abaixo + acima) / 2;
-        if (std::fabs(proximo - u) <= 4 * std::numeric_limits<Real>::epsilon() * std::fmax(1.0L, std::fabs(u)))
+        if (parado(proximo))
             return std::exp(proximo);
         u = proximo;
     }
     throw EMathError("Tail inverse did not converge");
+}
+
+Real InverteCaudaMenor(const std::function<Real(Real)>& acumulada, const std::function<Real(Real)>& cauda,
+                       const std::function<Real(Real)>& densidade, Real p, Real inicio, Real maior, bool inferior)
+{
+    if (p <= 0.5L)
+        return InverteCauda(inferior ? acumulada : cauda, densidade, p, inicio, maior, inferior);
+    return InverteCauda(inferior ? cauda : acumulada, densidade, 1 - p, inicio, maior, !inferior);
 }
 
 bool ProbabilidadeConfere(Real obtida, Real alvo)

@@ -18,17 +18,24 @@
 Real InverteCauda(const std::function<Real(Real)>& probabilidade, const std::function<Real(Real)>& densidade, Real p,
                   Real inicio, Real maior, bool inferior);
 
+// The same point, searched on whichever tail holds at most 1/2 (the lower
+// one where inferior, with acumulada, or the upper one, with cauda): 1 - p is
+// exact there, while the logarithm of a tail near 1 keeps few digits of the
+// distance to 1 (Beta(1/2, 1/2), P(X > x) = 1 - 1e-6 at x = 2.5e-12).
+Real InverteCaudaMenor(const std::function<Real(Real)>& acumulada, const std::function<Real(Real)>& cauda,
+                       const std::function<Real(Real)>& densidade, Real p, Real inicio, Real maior, bool inferior);
+
 // Whether a tail probability lands on its target to 1e-6 of it. Boost's
 // inverse of the incomplete beta can return a point far off without failing
-// (for d1 = 4.6e-20 on the F page, 3.8e18 where the answer is 1e225); its
-// answers are checked with this before they stand.
+// (for d1 = 4.6e-20 on the F page, 3.8e18 where the answer is 1e225), and
+// near enough is not exact (F with d1 = d2 = 2 at P(X > x) = 1.6e-9: 1e-11
+// of x off): its answers are checked with this and serve as starts only.
 bool ProbabilidadeConfere(Real obtida, Real alvo);
 
-// Boost's answer to a quantile, where computing it does not fail and its
-// probability lands on the target; empty otherwise, for the caller's own
-// search.
-template <typename Quantil, typename Probabilidade>
-std::optional<Real> QuantilConferido(Quantil quantil, Probabilidade probabilidade, Real p)
+// Where InverteCauda starts: Boost's answer to the quantile, where computing
+// it does not fail and its probability lands on the target; else reserva().
+template <typename Quantil, typename Probabilidade, typename Reserva>
+Real InicioConferido(Quantil quantil, Probabilidade probabilidade, Real p, Reserva reserva)
 {
     try {
         const Real x = quantil();
@@ -36,5 +43,5 @@ std::optional<Real> QuantilConferido(Quantil quantil, Probabilidade probabilidad
             return x;
     } catch (const std::exception&) {
     }
-    return std::nullopt;
+    return reserva();
 }

@@ -57,35 +57,38 @@ Real TSnedecorVerdadeira::CalculaCauda(Real x) const
     return cdf(complement(Lei(FD1, FD2), x));
 }
 
-// Where Boost's inverse of the incomplete beta gives up or misses (checked
-// by the probability of its answer), the search starts
-// from the tails' leading terms: with a = d1/2, b = d2/2 and B = B(a, b),
-// P(X <= x) ~ (d1 x/d2)^a / (a B) and P(X > x) ~ (d2/(d1 x))^b / (b B).
+// Boost's inverse where it lands near p, else the tails' leading terms,
+// start the search that gives the last digits: with a = d1/2, b = d2/2 and
+// B = B(a, b), P(X <= x) ~ (d1 x/d2)^a / (a B) and
+// P(X > x) ~ (d2/(d1 x))^b / (b B).
 Real TSnedecorVerdadeira::CalculaQuantil(Real p) const
 {
     ExigeFormasAlcancaveis();
     const Lei lei(FD1, FD2);
-    if (const auto x = QuantilConferido([&] { return quantile(lei, p); }, [&](Real x) { return cdf(lei, x); }, p))
-        return *x;
-    const PoliticaVerdadeira politica;
-    const Real a = FD1 / 2, b = FD2 / 2;
-    const Real inicio = FD2 / FD1 * std::pow(p * a * boost::math::beta(a, b, politica), 1 / a);
-    return InverteCauda([&](Real x) { return cdf(lei, x); }, [&](Real x) { return pdf(lei, x); }, p, inicio,
-                        std::numeric_limits<Real>::infinity(), true);
+    const auto acumulada = [&](Real x) { return cdf(lei, x); };
+    const auto cauda = [&](Real x) { return cdf(complement(lei, x)); };
+    const Real inicio = InicioConferido([&] { return quantile(lei, p); }, acumulada, p, [&] {
+        const PoliticaVerdadeira politica;
+        const Real a = FD1 / 2, b = FD2 / 2;
+        return FD2 / FD1 * std::pow(p * a * boost::math::beta(a, b, politica), 1 / a);
+    });
+    return InverteCaudaMenor(acumulada, cauda, [&](Real x) { return pdf(lei, x); }, p, inicio,
+                             std::numeric_limits<Real>::infinity(), true);
 }
 
 Real TSnedecorVerdadeira::CalculaQuantilSuperior(Real p) const
 {
     ExigeFormasAlcancaveis();
     const Lei lei(FD1, FD2);
-    if (const auto x = QuantilConferido([&] { return quantile(complement(lei, p)); },
-                                        [&](Real x) { return cdf(complement(lei, x)); }, p))
-        return *x;
-    const PoliticaVerdadeira politica;
-    const Real a = FD1 / 2, b = FD2 / 2;
-    const Real inicio = FD2 / FD1 / std::pow(p * b * boost::math::beta(a, b, politica), 1 / b);
-    return InverteCauda([&](Real x) { return cdf(complement(lei, x)); }, [&](Real x) { return pdf(lei, x); }, p,
-                        inicio, std::numeric_limits<Real>::infinity(), false);
+    const auto acumulada = [&](Real x) { return cdf(lei, x); };
+    const auto cauda = [&](Real x) { return cdf(complement(lei, x)); };
+    const Real inicio = InicioConferido([&] { return quantile(complement(lei, p)); }, cauda, p, [&] {
+        const PoliticaVerdadeira politica;
+        const Real a = FD1 / 2, b = FD2 / 2;
+        return FD2 / FD1 / std::pow(p * b * boost::math::beta(a, b, politica), 1 / b);
+    });
+    return InverteCaudaMenor(acumulada, cauda, [&](Real x) { return pdf(lei, x); }, p, inicio,
+                             std::numeric_limits<Real>::infinity(), false);
 }
 
 std::optional<Real> TSnedecorVerdadeira::CalculaMedia() const

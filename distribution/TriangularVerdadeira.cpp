@@ -62,7 +62,7 @@ Real TTriangularVerdadeira::CalculaCauda(Real x) const
 Real TTriangularVerdadeira::Inverte(TDupla p, TDupla q) const
 {
     const TDupla largura = SomaExata(FB, -FA);
-    const bool subida = p.Alto <= q.Alto ? p.Alto <= FSubida / FLargura : q.Alto >= FDescida / FLargura;
+    const bool subida = p.Alto <= q.Alto ? p.Alto <= FSubida / FLargura : q.Alto > FDescida / FLargura;
     if (subida) {
         const TDupla passo =
             ProdutoDuplo(RaizDupla(ProdutoDuplo(p, largura)), RaizDupla(SomaExata(FC, -FA)));

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -214,27 +215,41 @@ TEST(Verdadeira, ShapesBeyondTheIncompleteBetaAreRefused)
 
 namespace {
 
-// Boost's inverses miss these points without failing: for F it returns
-// 3.8e18 for the point 1e225 whose tail it is given, for chi-squared 0 for
-// the smallest normal real (half of it is subnormal), for a beta with all
-// its mass near 0 a point far from 1.5e-310.
-TEST(Verdadeira, QuantilesGiveThePointBackWhereBoostMissesIt)
+struct Volta {
+    const char* Comando;
+    Real P1, P2, x;
+    bool Superior;
+};
+
+void PrintTo(const Volta& caso, std::ostream* saida)
 {
-    const auto f = CriaVerdadeira(*PaginaDoComando("f"), 4.59468059157621834065e-20L, 0.160784313874319195704L, 0);
-    const Real longe = 1e225L;
-    const Real superior = f->QuantilSuperior(f->Cauda(longe));
-    EXPECT_LE(std::fabs(superior - longe), 1e-12L * longe) << Texto(superior);
-
-    const auto quiQuadrado = CriaVerdadeira(*PaginaDoComando("qui-quadrado"), 0.0837567711741940001957L, 0, 0);
-    const Real perto = std::numeric_limits<Real>::min();
-    const Real inferior = quiQuadrado->Quantil(quiQuadrado->Acumulada(perto));
-    EXPECT_LE(std::fabs(inferior - perto), 1e-12L * perto) << Texto(inferior);
-
-    const auto beta = CriaVerdadeira(*PaginaDoComando("beta"), 2.55568703309271991217e-123L, 1, 0);
-    const Real pequeno = 1.5e-310L;
-    const Real acima = beta->QuantilSuperior(beta->Cauda(pequeno));
-    EXPECT_LE(std::fabs(acima - pequeno), 1e-12L * pequeno) << Texto(acima);
+    *saida << caso.Comando << (caso.Superior ? " P(X > x)" : " P(X <= x)") << " at " << Texto(caso.x);
 }
+
+class QuantilDeVolta : public ::testing::TestWithParam<Volta> {};
+
+// Boost's inverses miss these points without failing, far off (F with
+// d1 = 4.6e-20: 3.8e18 for the point 1e225 whose tail it is given;
+// chi-squared: 0 for the smallest normal real; a beta with all its mass near
+// 0 or 1: a point far from it) or near enough to pass for them (F(2, 2) at
+// P(X > x) = 1.6e-9: 1e-11 of x off); the search gives the point back.
+TEST_P(QuantilDeVolta, GivesThePointBack)
+{
+    const auto caso = GetParam();
+    const auto lei = CriaVerdadeira(*PaginaDoComando(caso.Comando), caso.P1, caso.P2, 0);
+    const Real q = caso.Superior ? lei->QuantilSuperior(lei->Cauda(caso.x)) : lei->Quantil(lei->Acumulada(caso.x));
+    EXPECT_LE(std::fabs(q - caso.x), 1e-12L * caso.x) << Texto(q);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verdadeira, QuantilDeVolta,
+    ::testing::Values(Volta{"f", 4.59468059157621834065e-20L, 0.160784313874319195704L, 1e225L, true},
+                      Volta{"f", 2, 2, 616217531, true},
+                      Volta{"qui-quadrado", 0.0837567711741940001957L, 0, std::numeric_limits<Real>::min(), false},
+                      Volta{"beta", 2.55568703309271991217e-123L, 1, 1.5e-310L, true},
+                      Volta{"beta", 1, 0.872390848479439842428L, 3.65174127250039313317e-9L, false},
+                      Volta{"beta", 3.61817499645788919971e-165L, 6.4737811027463193074e-10L,
+                            0.999999999999999999892L, true}));
 
 } // namespace
 

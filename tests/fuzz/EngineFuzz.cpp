@@ -5,8 +5,9 @@
 //   parameters is one), the page's own f(x) and F(x) included;
 // - probabilities lie in [0, 1], and P(X <= x) + P(X > x) is 1 within 1e-15;
 // - the quantiles give x back from P(X <= x) and from P(X > x): within 1e-12
-//   relative on a continuous page where that is well conditioned, exactly on
-//   a discrete one where x carries mass.
+//   relative on a continuous page where that is well conditioned (more where
+//   the page's probabilities hold fewer digits), exactly on a discrete one
+//   where x carries a mass its probabilities can tell.
 
 #include "Exceptions.h"
 #include "Fabrica.h"
@@ -19,6 +20,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -57,12 +59,17 @@ public:
         return palavra;
     }
 
-    // Any extended bit pattern: infinities, NaNs and denormals included.
+    // Any extended value: infinities, NaNs and denormals included. The
+    // integer bit follows the exponent, as in every value arithmetic or a
+    // number text gives: the other patterns (pseudo-denormals, unnormals)
+    // are not values a field can hold.
     Real Bruto()
     {
         unsigned char bits[sizeof(Real)] = {};
         for (std::size_t k = 0; k < 10; ++k)
             bits[k] = Byte();
+        const bool expoenteNulo = bits[8] == 0 && (bits[9] & 0x7f) == 0;
+        bits[7] = expoenteNulo ? bits[7] & 0x7f : bits[7] | 0x80;
         Real valor;
         std::memcpy(&valor, bits, sizeof valor);
         return valor;
@@ -148,47 +155,58 @@ void ExigeNoSuporte(const TVerdadeira& lei, const std::optional<Real>& valor, co
         Exige(*valor >= lei.Minimo() && *valor <= lei.Maximo(), motivo);
 }
 
-// Only where the probability keeps its relative precision: a denormal one
-// has lost digits that no quantile can give back.
+// Only where a value keeps its relative precision: a denormal probability
+// has lost digits that no quantile can give back, and a density beyond the
+// range (F with d2 = 1e-4889 near 0) says nothing of the conditioning.
 bool Normal(Real p)
 {
-    return p >= std::numeric_limits<Real>::min();
+    return std::isnormal(p) && p > 0;
 }
 
-void ConfereQuantisContinuos(const TVerdadeira& lei, Real x, Real f, Real F, Real cauda)
+// exatidao is the relative accuracy of the page's probabilities.
+void ConfereQuantisContinuos(const TVerdadeira& lei, Real x, Real f, Real F, Real cauda, Real exatidao)
 {
     if (!std::isnormal(x) || !Normal(f * std::fabs(x)))
         return;
     // x moves by about (relative error of F) * F / (f |x|) of itself.
     const auto condicao = [&](Real p) { return p / (f * std::fabs(x)); };
+    const Real tolerancia = 1e3L * exatidao;
     if (Normal(F) && F < 1 && condicao(F) <= 1e3L)
         if (const auto q = Tenta([&] { return lei.Quantil(F); }))
-            Exige(std::fabs(*q - x) <= 1e-12L * std::fabs(x), "o quantil de F(x) não devolve x");
+            Exige(std::fabs(*q - x) <= tolerancia * std::fabs(x), "o quantil de F(x) não devolve x");
     if (Normal(cauda) && cauda < 1 && condicao(cauda) <= 1e3L)
         if (const auto q = Tenta([&] { return lei.QuantilSuperior(cauda); }))
-            Exige(std::fabs(*q - x) <= 1e-12L * std::fabs(x), "o quantil superior de P(X > x) não devolve x");
+            Exige(std::fabs(*q - x) <= tolerancia * std::fabs(x), "o quantil superior de P(X > x) não devolve x");
 }
 
+// Where the probability steps from x - 1 to x by more than its last digits,
+// its quantile lands on x, or on a later point whose probability its
+// rounding cannot tell from it: the next one where the handed-back
+// probability rounded past the exact value (discrete uniform 47..2019779952:
+// F(194) = 148/N rounds up, so the smallest k with P(X <= k) >= F(194) is
+// 195), or further where the steps after x lie below the last digit
+// (negative binomial P(X > 95) = 1 - 2.9e-20 beside steps of 1.3e-20).
 void ConfereQuantisDiscretos(const TVerdadeira& lei, Real x, Real F, Real cauda)
 {
     if (!std::isfinite(x))
         return;
-    const auto antesF = Tenta([&] { return lei.Acumulada(x - 1); });
-    const auto antesCauda = Tenta([&] { return lei.Cauda(x - 1); });
-    // The probability handed back is F(x) rounded to the real; where it
-    // rounded past the exact value, the exact answer for it is the next
-    // point (discrete uniform 47..2019779952: F(194) = 148/N rounds up, so
-    // the smallest k with P(X <= k) >= F(194) is 195). So x, or x + 1.
-    const auto devolve = [x](Real q) { return q == x || q == x + 1; };
-    if (F > 0 && F < 1 && antesF && *antesF < F)
+    const auto indistinto = [](std::optional<Real> valor, Real p) {
+        return valor && std::fabs(*valor - p) <= 1e-13L * p;
+    };
+    const auto acumulada = [&](Real k) { return Tenta([&] { return lei.Acumulada(k); }); };
+    const auto caudaEm = [&](Real k) { return Tenta([&] { return lei.Cauda(k); }); };
+    const auto antesF = acumulada(x - 1);
+    const auto antesCauda = caudaEm(x - 1);
+    if (F > 0 && F < 1 && antesF && *antesF < F && !indistinto(antesF, F))
         if (const auto q = Tenta([&] { return lei.Quantil(F); }))
-            Exige(devolve(*q), "o quantil de F(x) não devolve x");
-    if (cauda > 0 && cauda < 1 && antesCauda && *antesCauda > cauda)
+            Exige(*q == x || (*q > x && indistinto(acumulada(*q - 1), F)), "o quantil de F(x) não devolve x");
+    if (cauda > 0 && cauda < 1 && antesCauda && *antesCauda > cauda && !indistinto(antesCauda, cauda))
         if (const auto q = Tenta([&] { return lei.QuantilSuperior(cauda); }))
-            Exige(devolve(*q), "o quantil superior de P(X > x) não devolve x");
+            Exige(*q == x || (*q > x && indistinto(caudaEm(*q - 1), cauda)),
+                  "o quantil superior de P(X > x) não devolve x");
 }
 
-void Confere(const TVerdadeira& lei, Real x, Real a, Real b, Real p)
+void Confere(const TVerdadeira& lei, Real x, Real a, Real b, Real p, Real exatidao)
 {
     const auto media = Tenta([&] { return lei.Media(); });
     const auto variancia = Tenta([&] { return lei.Variancia(); });
@@ -213,12 +231,22 @@ void Confere(const TVerdadeira& lei, Real x, Real a, Real b, Real p)
         if (lei.Discreta())
             ConfereQuantisDiscretos(lei, x, *F, *cauda);
         else if (f)
-            ConfereQuantisContinuos(lei, x, *f, *F, *cauda);
+            ConfereQuantisContinuos(lei, x, *f, *F, *cauda, exatidao);
     }
 
     ExigeProbabilidade(Tenta([&] { return lei.Intervalo(a, b); }), "P(a <= X <= b) fora de [0, 1]");
     ExigeNoSuporte(lei, Tenta([&] { return lei.Quantil(p); }), "quantil fora do suporte");
     ExigeNoSuporte(lei, Tenta([&] { return lei.QuantilSuperior(p); }), "quantil superior fora do suporte");
+}
+
+// Boost's incomplete beta, under the Beta and F pages, loses about 2e-20 of
+// the probability per unit of its larger shape (1 - x rounded inside it,
+// then raised to that power): 1e-15 at 1e5, 3e-11 at 1e9. Elsewhere 1e-15.
+Real Exatidao(const TPagina& pagina, Real P1, Real P2)
+{
+    const std::string_view comando = pagina.Comando;
+    const Real forma = comando == "beta" ? std::fmax(P1, P2) : comando == "f" ? std::fmax(P1, P2) / 2 : 0;
+    return std::fmax(1e-15L, 1e-19L * forma);
 }
 
 std::string Texto(Real valor)
@@ -254,6 +282,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
 
     const auto lei = Tenta([&] { return CriaVerdadeira(pagina, P1, P2, P3); });
     if (lei)
-        Confere(**lei, x, a, b, p);
+        Confere(**lei, x, a, b, p, Exatidao(pagina, P1, P2));
     return 0;
 }
