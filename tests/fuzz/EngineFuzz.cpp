@@ -6,8 +6,9 @@
 // - probabilities lie in [0, 1], and P(X <= x) + P(X > x) is 1 within 1e-15;
 // - the quantiles give x back from P(X <= x) and from P(X > x): within 1e-12
 //   relative on a continuous page where that is well conditioned (more where
-//   the page's probabilities hold fewer digits), exactly on a discrete one
-//   where x carries a mass its probabilities can tell.
+//   the page's probabilities hold fewer digits), or a point whose probability
+//   is the same to the last digits; exactly on a discrete one where x carries
+//   a mass its probabilities can tell.
 
 #include "Exceptions.h"
 #include "Fabrica.h"
@@ -163,20 +164,30 @@ bool Normal(Real p)
     return std::isnormal(p) && p > 0;
 }
 
-// exatidao is the relative accuracy of the page's probabilities.
+// exatidao is the relative accuracy of the page's probabilities. A point
+// other than x is as good an answer where the probability there is p to that
+// accuracy: a tail can be flat far beyond what the density at x says (Beta
+// with alfa = 3.9e-57, beta = 4.7e-20: P(X > x) moves by 2e-18 of itself
+// from x = 1/2 to 1 - 1e-19).
 void ConfereQuantisContinuos(const TVerdadeira& lei, Real x, Real f, Real F, Real cauda, Real exatidao)
 {
     if (!std::isnormal(x) || !Normal(f * std::fabs(x)))
         return;
     // x moves by about (relative error of F) * F / (f |x|) of itself.
     const auto condicao = [&](Real p) { return p / (f * std::fabs(x)); };
-    const Real tolerancia = 1e3L * exatidao;
+    const auto devolve = [&](Real q, Real p, auto probabilidade) {
+        if (std::fabs(q - x) <= 1e3L * exatidao * std::fabs(x))
+            return true;
+        const auto em = Tenta([&] { return probabilidade(q); });
+        return em && std::fabs(*em - p) <= 10 * exatidao * p;
+    };
     if (Normal(F) && F < 1 && condicao(F) <= 1e3L)
         if (const auto q = Tenta([&] { return lei.Quantil(F); }))
-            Exige(std::fabs(*q - x) <= tolerancia * std::fabs(x), "o quantil de F(x) não devolve x");
+            Exige(devolve(*q, F, [&](Real t) { return lei.Acumulada(t); }), "o quantil de F(x) não devolve x");
     if (Normal(cauda) && cauda < 1 && condicao(cauda) <= 1e3L)
         if (const auto q = Tenta([&] { return lei.QuantilSuperior(cauda); }))
-            Exige(std::fabs(*q - x) <= tolerancia * std::fabs(x), "o quantil superior de P(X > x) não devolve x");
+            Exige(devolve(*q, cauda, [&](Real t) { return lei.Cauda(t); }),
+                  "o quantil superior de P(X > x) não devolve x");
 }
 
 // Where the probability steps from x - 1 to x by more than its last digits,
