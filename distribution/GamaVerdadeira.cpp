@@ -26,6 +26,12 @@ namespace {
 constexpr Real Infinito = std::numeric_limits<Real>::infinity();
 constexpr Real Epsilon = std::numeric_limits<Real>::epsilon();
 
+// Below this standardized point the tails and the density are their leading
+// terms to the last digit: u^alfa / Gamma(alfa + 1) and
+// u^(alfa - 1) / Gamma(alfa), formed from x and beta, since u itself would be
+// a denormal that has lost digits.
+constexpr Real MenorNormal = std::numeric_limits<Real>::min();
+
 // Shapes from which the tails and the density are formed here.
 constexpr Real FormaGrande = 1000;
 
@@ -238,6 +244,8 @@ Real TGamaVerdadeira::CalculaDensidade(Real x) const
         return PotenciaDaRazao(x, FBeta, FAlfa) / x *
                (e * (1 - ponto.R) / boost::math::tgamma(FAlfa, PoliticaVerdadeira()));
     }
+    if (ponto.U < MenorNormal)
+        return PotenciaDaRazao(x, FBeta, FAlfa - 1) / (boost::math::tgamma(FAlfa, PoliticaVerdadeira()) * FBeta);
     const Real f = Derivada(FAlfa, ponto.U) / FBeta;
     if (ponto.R == 0 || f == 0)
         return f;
@@ -250,6 +258,8 @@ Real TGamaVerdadeira::CalculaAcumulada(Real x) const
     const TPonto ponto = Padroniza(x, FBeta);
     if (std::isinf(ponto.U))
         return 1;
+    if (ponto.U < MenorNormal)
+        return PotenciaDaRazao(x, FBeta, FAlfa) / boost::math::tgamma(FAlfa + 1, PoliticaVerdadeira());
     Real p = 0;
     if (FAlfa >= FormaGrande) {
         const Real menor = CaudaMenor(FAlfa, ponto.U);
@@ -284,7 +294,7 @@ Real TGamaVerdadeira::CalculaQuantil(Real p) const
     if (FAlfa >= FormaGrande)
         if (const std::optional<Real> u = InverteGrande(FAlfa, p, true))
             return *u * FBeta;
-    return boost::math::gamma_p_inv(FAlfa, p, PoliticaVerdadeira()) * FBeta;
+    return Escala(boost::math::gamma_p_inv(FAlfa, p, PoliticaVerdadeira()), p);
 }
 
 Real TGamaVerdadeira::CalculaQuantilSuperior(Real p) const
@@ -292,7 +302,19 @@ Real TGamaVerdadeira::CalculaQuantilSuperior(Real p) const
     if (FAlfa >= FormaGrande)
         if (const std::optional<Real> u = InverteGrande(FAlfa, p, false))
             return *u * FBeta;
-    return boost::math::gamma_q_inv(FAlfa, p, PoliticaVerdadeira()) * FBeta;
+    return Escala(boost::math::gamma_q_inv(FAlfa, p, PoliticaVerdadeira()), 1 - p);
+}
+
+// x = beta u for the standardized point u where P(alfa, u) = inferior. Below
+// the smallest normal real u has lost its digits, or is 0, though x may be
+// an ordinary number (alfa = 0.8, beta = 1.9e9: P(X <= x) = 1.5e-3985 at
+// x = 2.3e-4924); there P(alfa, u) = u^alfa / Gamma(alfa + 1) to the last
+// digit, so x = beta (inferior Gamma(alfa + 1))^(1/alfa).
+Real TGamaVerdadeira::Escala(Real u, Real inferior) const
+{
+    if (u >= MenorNormal)
+        return u * FBeta;
+    return VezesPotencia(FBeta, inferior * boost::math::tgamma(FAlfa + 1, PoliticaVerdadeira()), 1 / FAlfa);
 }
 
 std::optional<Real> TGamaVerdadeira::CalculaMedia() const
