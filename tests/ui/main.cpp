@@ -1,5 +1,6 @@
 #include <QApplication>
-#include <QStandardPaths>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,10 @@ int main(int argc, char* argv[])
     qunsetenv("LC_NUMERIC");
     qputenv("LANG", "pt_BR.UTF-8");
     QApplication application(argc, argv);
-    // The windows' remembered places go to a test folder, not the user's settings.
-    QStandardPaths::setTestModeEnabled(true);
+    // The windows' remembered places go to a folder of this run alone: not
+    // the user's settings, and not those of the tests running beside it.
+    const QTemporaryDir preferencias;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, preferencias.path());
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
