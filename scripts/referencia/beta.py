@@ -40,7 +40,7 @@ def tabela():
              ("100", "200"), ("0.001", "1000")]
     for ta, tb in pares:
         a, b = real80(ta), real80(tb)
-        pontos = {real80(f) for f in ["0.001", "0.25", "0.5", "0.9"]}
+        pontos = {real80(f) for f in ["0.001", "0.25", "0.5", "0.9", "0.999999999999"]}
         for p in ["1e-20", "1e-300"]:
             x = real80(quantil(a, b, mp.mpf(p)))
             if x > MINIMO80:

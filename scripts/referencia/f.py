@@ -33,7 +33,7 @@ def tabela():
              ("100", "1000")]
     for t1, t2 in pares:
         d1, d2 = real80(t1), real80(t2)
-        pontos = {real80(f) for f in ["0.5", "1", "2.5"]}
+        pontos = {real80(f) for f in ["0.5", "1", "2.5", "1.9e17"]}
         for p in ["1e-20", "1e-300"]:
             pontos |= {real80(quantil(d1, d2, mp.mpf(p))), real80(quantil_superior(d1, d2, mp.mpf(p)))}
         for x in sorted(pontos):
