@@ -48,6 +48,13 @@ constexpr Real ExpoenteMinimo = -11500;
 constexpr int MaximoDeTermos = 100000;
 constexpr int MaximoDeIteracoes = 100;
 
+// ln Gamma(1 + a) for the shapes below FormaGrande, from Gamma(1 + a) - 1 so
+// that a tiny shape keeps its digits (ln Gamma(1 + a) = -0.577 a there).
+Real LnGamaUmMais(Real a)
+{
+    return std::log1p(boost::math::tgamma1pm1(a, PoliticaVerdadeira()));
+}
+
 // ln Gamma(a + 1) - ((a + 1/2) ln a - a + ln(2 pi)/2) by Stirling's series,
 // whose first term left out is below 1e-30 from a = 1000 on.
 Real Stirling(Real a)
@@ -277,6 +284,14 @@ Real TGamaVerdadeira::CalculaCauda(Real x) const
     const TPonto ponto = Padroniza(x, FBeta);
     if (std::isinf(ponto.U))
         return 0;
+    if (ponto.U < MenorNormal) {
+        const Real inferior = CalculaAcumulada(x);
+        if (inferior <= 0.5L)
+            return 1 - inferior;
+        // A tiny shape keeps P(X <= x) = e^t near 1 even here (alfa = 1e-7:
+        // t = -0.0015); 1 - e^t is then -expm1(t).
+        return -std::expm1(FAlfa * (std::log(x) - std::log(FBeta)) - LnGamaUmMais(FAlfa));
+    }
     Real q = 0;
     if (FAlfa >= FormaGrande) {
         const Real menor = CaudaMenor(FAlfa, ponto.U);
@@ -294,7 +309,13 @@ Real TGamaVerdadeira::CalculaQuantil(Real p) const
     if (FAlfa >= FormaGrande)
         if (const std::optional<Real> u = InverteGrande(FAlfa, p, true))
             return *u * FBeta;
-    return Escala(boost::math::gamma_p_inv(FAlfa, p, PoliticaVerdadeira()), p);
+    const Real u = boost::math::gamma_p_inv(FAlfa, p, PoliticaVerdadeira());
+    if (u >= MenorNormal)
+        return u * FBeta;
+    // u has lost its digits, or is 0, though x may be an ordinary number
+    // (alfa = 0.8, beta = 1.9e9: P(X <= x) = 1.5e-3985 at x = 2.3e-4924):
+    // x = beta (p Gamma(alfa + 1))^(1/alfa).
+    return VezesPotencia(FBeta, p * boost::math::tgamma(FAlfa + 1, PoliticaVerdadeira()), 1 / FAlfa);
 }
 
 Real TGamaVerdadeira::CalculaQuantilSuperior(Real p) const
@@ -302,19 +323,12 @@ Real TGamaVerdadeira::CalculaQuantilSuperior(Real p) const
     if (FAlfa >= FormaGrande)
         if (const std::optional<Real> u = InverteGrande(FAlfa, p, false))
             return *u * FBeta;
-    return Escala(boost::math::gamma_q_inv(FAlfa, p, PoliticaVerdadeira()), 1 - p);
-}
-
-// x = beta u for the standardized point u where P(alfa, u) = inferior. Below
-// the smallest normal real u has lost its digits, or is 0, though x may be
-// an ordinary number (alfa = 0.8, beta = 1.9e9: P(X <= x) = 1.5e-3985 at
-// x = 2.3e-4924); there P(alfa, u) = u^alfa / Gamma(alfa + 1) to the last
-// digit, so x = beta (inferior Gamma(alfa + 1))^(1/alfa).
-Real TGamaVerdadeira::Escala(Real u, Real inferior) const
-{
+    const Real u = boost::math::gamma_q_inv(FAlfa, p, PoliticaVerdadeira());
     if (u >= MenorNormal)
         return u * FBeta;
-    return VezesPotencia(FBeta, inferior * boost::math::tgamma(FAlfa + 1, PoliticaVerdadeira()), 1 / FAlfa);
+    // P(alfa, u) = 1 - p may round to 1 here (alfa = 1e-7): x from its
+    // logarithm, (ln(1 - p) + ln Gamma(alfa + 1))/alfa + ln beta.
+    return std::exp((std::log1p(-p) + LnGamaUmMais(FAlfa)) / FAlfa + std::log(FBeta));
 }
 
 std::optional<Real> TGamaVerdadeira::CalculaMedia() const

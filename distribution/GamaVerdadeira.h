@@ -22,8 +22,6 @@ protected:
     std::optional<Real> CalculaModa() const override;
 
 private:
-    Real Escala(Real u, Real inferior) const;
-
     const Real FAlfa;
     const Real FBeta;
 };
