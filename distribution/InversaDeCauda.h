@@ -1,14 +1,14 @@
 #pragma once
 
 // The point where a tail probability of a continuous distribution meets a
-// given p, for the far tails where Boost's inverse of the incomplete beta
-// function gives up (it stalls for shapes below 1 and p far below 1e-50).
+// given p, to its last digits: Boost's inverse of the incomplete beta
+// function gives up in the far tails (it stalls for shapes below 1 and p far
+// below 1e-50) and elsewhere may land near the point without reaching it.
 
 #include "Real.h"
 
 #include <exception>
 #include <functional>
-#include <optional>
 
 // probabilidade(x) is the tail for 0 < x < maior (maior may be infinite):
 // the lower one, increasing in x, or the upper one, decreasing; densidade(x)
