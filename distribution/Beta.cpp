@@ -1,6 +1,7 @@
 #include "Beta.h"
 
 #include "ClassicaBoost.h"
+#include "FormaDaBeta.h"
 
 #include <boost/math/distributions/beta.hpp>
 
@@ -32,12 +33,18 @@ Real TBeta::Acumulada(Real x) const
 {
     if (!Valida(x))
         return 0;
-    return ValorBoost(Nome(), "Probabilidade acumulada", [&] { return cdf(Lei(FAlfa, FBeta), x); });
+    return ValorBoost(Nome(), "Probabilidade acumulada", [&] {
+        ExigeFormasDaBeta(FAlfa, FBeta);
+        return cdf(Lei(FAlfa, FBeta), x);
+    });
 }
 
 Real TBeta::Densidade(Real x) const
 {
     if (!Valida(x))
         return 0;
-    return ValorBoost(Nome(), "Densidade", [&] { return pdf(Lei(FAlfa, FBeta), x); });
+    return ValorBoost(Nome(), "Densidade", [&] {
+        ExigeFormasDaBeta(FAlfa, FBeta);
+        return pdf(Lei(FAlfa, FBeta), x);
+    });
 }

@@ -1,5 +1,6 @@
 #include "BetaVerdadeira.h"
 
+#include "FormaDaBeta.h"
 #include "InversaDeCauda.h"
 #include "PoliticaBoost.h"
 
@@ -15,20 +16,13 @@ namespace {
 
 using Lei = boost::math::beta_distribution<Real, PoliticaVerdadeira>;
 
-// Beyond this shape (alfa or beta) Boost's incomplete beta function loses its
-// digits near the mean (1e-8 of the probability at 1e12, 1e-4 at 1e16),
-// takes milliseconds, and its inverse may never end: the values are then
-// refused rather than given wrong.
-constexpr Real FormaMaxima = 1e10L;
-
 } // namespace
 
 TBetaVerdadeira::TBetaVerdadeira(Real alfa, Real beta) : TVerdadeira("Beta"), FAlfa(alfa), FBeta(beta) {}
 
 void TBetaVerdadeira::ExigeFormasAlcancaveis() const
 {
-    if (std::fmax(FAlfa, FBeta) > FormaMaxima)
-        throw std::domain_error("shapes beyond the incomplete beta function's reach");
+    ExigeFormasDaBeta(FAlfa, FBeta);
 }
 
 // Shapes below 1 put a pole at the end they belong to; Boost calls that an

@@ -1,6 +1,7 @@
 #include "Snedecor.h"
 
 #include "ClassicaBoost.h"
+#include "FormaDaBeta.h"
 
 #include <boost/math/distributions/fisher_f.hpp>
 
@@ -32,12 +33,18 @@ Real TSnedecor::Acumulada(Real x) const
 {
     if (!Valida(x))
         return 0;
-    return ValorBoost(Nome(), "Probabilidade acumulada", [&] { return cdf(Lei(FD1, FD2), x); });
+    return ValorBoost(Nome(), "Probabilidade acumulada", [&] {
+        ExigeFormasDaBeta(FD1 / 2, FD2 / 2);
+        return cdf(Lei(FD1, FD2), x);
+    });
 }
 
 Real TSnedecor::Densidade(Real x) const
 {
     if (!Valida(x))
         return 0;
-    return ValorBoost(Nome(), "Densidade", [&] { return pdf(Lei(FD1, FD2), x); });
+    return ValorBoost(Nome(), "Densidade", [&] {
+        ExigeFormasDaBeta(FD1 / 2, FD2 / 2);
+        return pdf(Lei(FD1, FD2), x);
+    });
 }

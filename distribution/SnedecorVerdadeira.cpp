@@ -1,5 +1,6 @@
 #include "SnedecorVerdadeira.h"
 
+#include "FormaDaBeta.h"
 #include "InversaDeCauda.h"
 #include "PoliticaBoost.h"
 
@@ -15,20 +16,13 @@ namespace {
 
 using Lei = boost::math::fisher_f_distribution<Real, PoliticaVerdadeira>;
 
-// Beyond this shape (d1/2 or d2/2) Boost's incomplete beta function loses its
-// digits near the mean (1e-8 of the probability at 1e12, 1e-4 at 1e16),
-// takes milliseconds, and its inverse may never end: the values are then
-// refused rather than given wrong.
-constexpr Real FormaMaxima = 1e10L;
-
 } // namespace
 
 TSnedecorVerdadeira::TSnedecorVerdadeira(Real d1, Real d2) : TVerdadeira("F de Snedecor"), FD1(d1), FD2(d2) {}
 
 void TSnedecorVerdadeira::ExigeFormasAlcancaveis() const
 {
-    if (std::fmax(FD1, FD2) / 2 > FormaMaxima)
-        throw std::domain_error("shapes beyond the incomplete beta function's reach");
+    ExigeFormasDaBeta(FD1 / 2, FD2 / 2);
 }
 
 Real TSnedecorVerdadeira::Maximo() const noexcept

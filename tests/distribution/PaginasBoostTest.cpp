@@ -165,7 +165,9 @@ TEST(PaginasBoost, HypergeometricMassesAndItsSupport)
 }
 
 // Boost refuses these densities (a pole that leaves the range, a location
-// that is not a number); the page says so in its own words.
+// that is not a number), or is not asked at all (shapes beyond its
+// incomplete beta's reach, where it runs for minutes); the page says so in
+// its own words.
 TEST(PaginasBoost, BoostFailuresBecomeThePagesMessages)
 {
     const struct {
@@ -180,6 +182,10 @@ TEST(PaginasBoost, BoostFailuresBecomeThePagesMessages)
          "Log-normal: Probabilidade acumulada não pôde ser calculada para estes valores de x e dos parâmetros"},
         {[] { return TLogNormal(NaN, 1).Densidade(2); },
          "Log-normal: Densidade não pôde ser calculada para estes valores de x e dos parâmetros"},
+        {[] { return TBeta(1e15L, 3e15L).Acumulada(0.25L); },
+         "Beta: Probabilidade acumulada não pôde ser calculada para estes valores de x e dos parâmetros"},
+        {[] { return TSnedecor(5.87806822488141637046e1772L, 5.6133372798172279051e112L).Densidade(1); },
+         "F de Snedecor: Densidade não pôde ser calculada para estes valores de x e dos parâmetros"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(Desfecho(c.avalia), c.mensagem);

@@ -1,0 +1,22 @@
+#pragma once
+
+// How far the Beta and F pages trust Boost's incomplete beta function.
+
+#include "Real.h"
+
+#include <cmath>
+#include <stdexcept>
+
+// Beyond this shape (alfa or beta; d1/2 or d2/2) it loses its digits near
+// the mean (1e-8 of the probability at 1e12, 1e-4 at 1e16), takes
+// milliseconds, and from about 1e15 runs for minutes, while its inverse may
+// never end: values are refused there rather than given wrong or late.
+constexpr Real FormaMaximaDaBeta = 1e10L;
+
+// Raises std::domain_error, which every caller turns into its "could not be
+// calculated" message, for shapes beyond that.
+inline void ExigeFormasDaBeta(Real a, Real b)
+{
+    if (std::fmax(a, b) > FormaMaximaDaBeta)
+        throw std::domain_error("shapes beyond the incomplete beta function's reach");
+}
