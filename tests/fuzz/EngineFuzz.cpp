@@ -156,35 +156,41 @@ void ExigeNoSuporte(const TVerdadeira& lei, const std::optional<Real>& valor, co
         Exige(*valor >= lei.Minimo() && *valor <= lei.Maximo(), motivo);
 }
 
-// Only where a value keeps its relative precision: a denormal probability
-// has lost digits that no quantile can give back, and a density beyond the
-// range (F with d2 = 1e-4889 near 0) says nothing of the conditioning.
-bool Normal(Real p)
+// Whether f |x| measures how well x is conditioned: a denormal one has lost
+// its digits, and a density beyond the range (F with d2 = 1e-4889 near 0)
+// says nothing.
+bool Normal(Real v)
 {
-    return std::isnormal(p) && p > 0;
+    return std::isnormal(v) && v > 0;
 }
 
-// exatidao is the relative accuracy of the page's probabilities. A point
+struct TExatidao {
+    Real Relativa;
+    // The smallest probability that holds it.
+    Real Menor;
+};
+
+// exatidao is how far the page's probabilities hold their digits. A point
 // other than x is as good an answer where the probability there is p to that
 // accuracy: a tail can be flat far beyond what the density at x says (Beta
 // with alfa = 3.9e-57, beta = 4.7e-20: P(X > x) moves by 2e-18 of itself
 // from x = 1/2 to 1 - 1e-19).
-void ConfereQuantisContinuos(const TVerdadeira& lei, Real x, Real f, Real F, Real cauda, Real exatidao)
+void ConfereQuantisContinuos(const TVerdadeira& lei, Real x, Real f, Real F, Real cauda, TExatidao exatidao)
 {
     if (!std::isnormal(x) || !Normal(f * std::fabs(x)))
         return;
     // x moves by about (relative error of F) * F / (f |x|) of itself.
     const auto condicao = [&](Real p) { return p / (f * std::fabs(x)); };
     const auto devolve = [&](Real q, Real p, auto probabilidade) {
-        if (std::fabs(q - x) <= 1e3L * exatidao * std::fabs(x))
+        if (std::fabs(q - x) <= 1e3L * exatidao.Relativa * std::fabs(x))
             return true;
         const auto em = Tenta([&] { return probabilidade(q); });
-        return em && std::fabs(*em - p) <= 10 * exatidao * p;
+        return em && std::fabs(*em - p) <= 10 * exatidao.Relativa * p;
     };
-    if (Normal(F) && F < 1 && condicao(F) <= 1e3L)
+    if (F >= exatidao.Menor && F < 1 && condicao(F) <= 1e3L)
         if (const auto q = Tenta([&] { return lei.Quantil(F); }))
             Exige(devolve(*q, F, [&](Real t) { return lei.Acumulada(t); }), "o quantil de F(x) não devolve x");
-    if (Normal(cauda) && cauda < 1 && condicao(cauda) <= 1e3L)
+    if (cauda >= exatidao.Menor && cauda < 1 && condicao(cauda) <= 1e3L)
         if (const auto q = Tenta([&] { return lei.QuantilSuperior(cauda); }))
             Exige(devolve(*q, cauda, [&](Real t) { return lei.Cauda(t); }),
                   "o quantil superior de P(X > x) não devolve x");
@@ -217,7 +223,7 @@ void ConfereQuantisDiscretos(const TVerdadeira& lei, Real x, Real F, Real cauda)
                   "o quantil superior de P(X > x) não devolve x");
 }
 
-void Confere(const TVerdadeira& lei, Real x, Real a, Real b, Real p, Real exatidao)
+void Confere(const TVerdadeira& lei, Real x, Real a, Real b, Real p, TExatidao exatidao)
 {
     const auto media = Tenta([&] { return lei.Media(); });
     const auto variancia = Tenta([&] { return lei.Variancia(); });
@@ -250,14 +256,20 @@ void Confere(const TVerdadeira& lei, Real x, Real a, Real b, Real p, Real exatid
     ExigeNoSuporte(lei, Tenta([&] { return lei.QuantilSuperior(p); }), "quantil superior fora do suporte");
 }
 
-// Boost's incomplete beta, under the Beta and F pages, loses about 2e-20 of
-// the probability per unit of its larger shape (1 - x rounded inside it,
-// then raised to that power): 1e-15 at 1e5, 3e-11 at 1e9. Elsewhere 1e-15.
-Real Exatidao(const TPagina& pagina, Real P1, Real P2)
+// How far a page's probabilities hold their digits. Boost's incomplete beta,
+// under the Beta and F pages, loses about 2e-20 of the probability per unit
+// of its larger shape (1 - x rounded inside it, then raised to that power):
+// 1e-15 at 1e5, 3e-11 at 1e9; and its results within 2^64 of the smallest
+// normal real may have lost more on their way (Beta with beta = 3.4e-4932:
+// P(X <= x) = 7.5e-4931 came out 1.2e-4931). Elsewhere 1e-15, down to the
+// smallest normal real.
+TExatidao Exatidao(const TPagina& pagina, Real P1, Real P2)
 {
     const std::string_view comando = pagina.Comando;
-    const Real forma = comando == "beta" ? std::fmax(P1, P2) : comando == "f" ? std::fmax(P1, P2) / 2 : 0;
-    return std::fmax(1e-15L, 1e-19L * forma);
+    if (comando != "beta" && comando != "f")
+        return {1e-15L, std::numeric_limits<Real>::min()};
+    const Real forma = comando == "beta" ? std::fmax(P1, P2) : std::fmax(P1, P2) / 2;
+    return {std::fmax(1e-15L, 1e-19L * forma), std::numeric_limits<Real>::min() * 0x1p64L};
 }
 
 std::string Texto(Real valor)
