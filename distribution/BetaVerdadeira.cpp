@@ -35,23 +35,16 @@ Real TBetaVerdadeira::CalculaDensidade(Real x) const
     return pdf(Lei(FAlfa, FBeta), x);
 }
 
-// Boost's incomplete beta is taken for the smaller tail only, the larger
-// being 1 minus it: its complement near 1 can lose digits (F(1, 1) at
-// x = 1.9e17: 1 - I(1/2, 1/2) through asin(sqrt(1 - w)) was 2e-12 off).
 Real TBetaVerdadeira::CalculaAcumulada(Real x) const
 {
     ExigeFormasAlcancaveis();
-    const Lei lei(FAlfa, FBeta);
-    const Real p = cdf(lei, x);
-    return p <= 0.5L ? p : 1 - cdf(complement(lei, x));
+    return AcumuladaDaBeta(Lei(FAlfa, FBeta), x);
 }
 
 Real TBetaVerdadeira::CalculaCauda(Real x) const
 {
     ExigeFormasAlcancaveis();
-    const Lei lei(FAlfa, FBeta);
-    const Real q = cdf(complement(lei, x));
-    return q <= 0.5L ? q : 1 - cdf(lei, x);
+    return CaudaDaBeta(Lei(FAlfa, FBeta), x);
 }
 
 // Boost's inverse where it lands near p, else the tail's leading term,

@@ -233,11 +233,10 @@ Real TGamaVerdadeira::Maximo() const noexcept
     return Infinito;
 }
 
-// At 0 the density is infinite for shapes below 1, 1/beta at 1, and 0 above.
 Real TGamaVerdadeira::CalculaDensidade(Real x) const
 {
     if (x == 0)
-        return FAlfa < 1 ? Infinito : (FAlfa == 1 ? 1 / FBeta : 0);
+        return DensidadeNaOrigem(FAlfa, FBeta);
     const TPonto ponto = Padroniza(x, FBeta);
     if (std::isinf(ponto.U))
         return 0;

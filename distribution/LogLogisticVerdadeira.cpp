@@ -57,12 +57,11 @@ Real TLogLogisticVerdadeira::Maximo() const noexcept
 
 // f(x) = (alfa/x) F(x) P(X > x); where v is tiny or huge, the powers
 // alfa (x/beta)^(alfa - 1) / beta and alfa (x/beta)^-alfa / x are formed
-// directly, so that the density survives when v under- or overflows. At 0 it
-// is infinite for shapes below 1, 1/beta at 1, and 0 above.
+// directly, so that the density survives when v under- or overflows.
 Real TLogLogisticVerdadeira::CalculaDensidade(Real x) const
 {
     if (x == 0)
-        return FAlfa < 1 ? Infinito : (FAlfa == 1 ? 1 / FBeta : 0);
+        return DensidadeNaOrigem(FAlfa, FBeta);
     const Real v = PotenciaDaRazao(x, FBeta, FAlfa);
     if (v < Pequeno)
         return FAlfa * (PotenciaDaRazao(x, FBeta, FAlfa - 1) / FBeta);

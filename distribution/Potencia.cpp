@@ -77,3 +77,10 @@ Real VezesPotencia(Real beta, Real y, Real e)
     const Real f = Escalada(my, ey, e, k);
     return Escala(mb * f, k + eb);
 }
+
+Real DensidadeNaOrigem(Real alfa, Real beta)
+{
+    if (alfa < 1)
+        return std::numeric_limits<Real>::infinity();
+    return alfa == 1 ? 1 / beta : 0;
+}

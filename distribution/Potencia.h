@@ -14,3 +14,8 @@ Real PotenciaDaRazao(Real x, Real beta, Real e);
 
 // beta * y^e for y >= 0, beta > 0 and finite e.
 Real VezesPotencia(Real beta, Real y, Real e);
+
+// The density at 0 of a law on the positive reals whose density near 0
+// behaves as (x/beta)^(alfa - 1) / beta (gamma, Weibull, log-logistic):
+// infinite for shapes below 1, 1/beta at 1, and 0 above.
+Real DensidadeNaOrigem(Real alfa, Real beta);

@@ -39,23 +39,16 @@ Real TSnedecorVerdadeira::CalculaDensidade(Real x) const
     return pdf(Lei(FD1, FD2), x);
 }
 
-// Boost's incomplete beta is taken for the smaller tail only, the larger
-// being 1 minus it: its complement near 1 can lose digits (F(1, 1) at
-// x = 1.9e17: 1 - I(1/2, 1/2) through asin(sqrt(1 - w)) was 2e-12 off).
 Real TSnedecorVerdadeira::CalculaAcumulada(Real x) const
 {
     ExigeFormasAlcancaveis();
-    const Lei lei(FD1, FD2);
-    const Real p = cdf(lei, x);
-    return p <= 0.5L ? p : 1 - cdf(complement(lei, x));
+    return AcumuladaDaBeta(Lei(FD1, FD2), x);
 }
 
 Real TSnedecorVerdadeira::CalculaCauda(Real x) const
 {
     ExigeFormasAlcancaveis();
-    const Lei lei(FD1, FD2);
-    const Real q = cdf(complement(lei, x));
-    return q <= 0.5L ? q : 1 - cdf(lei, x);
+    return CaudaDaBeta(Lei(FD1, FD2), x);
 }
 
 // Boost's inverse where it lands near p, else the tails' leading terms,

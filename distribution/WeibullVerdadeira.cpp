@@ -71,12 +71,11 @@ Real TWeibullVerdadeira::Maximo() const noexcept
 
 // f(x) = (alfa/x) v e^-v with v = (x/beta)^alfa; where v is tiny the density
 // is alfa (x/beta)^(alfa - 1) / beta, formed directly so that it survives
-// when v underflows. At 0 it is infinite for shapes below 1, 1/beta at 1, and
-// 0 above.
+// when v underflows.
 Real TWeibullVerdadeira::CalculaDensidade(Real x) const
 {
     if (x == 0)
-        return FAlfa < 1 ? Infinito : (FAlfa == 1 ? 1 / FBeta : 0);
+        return DensidadeNaOrigem(FAlfa, FBeta);
     const Real v = PotenciaDaRazao(x, FBeta, FAlfa);
     if (v < Pequeno)
         return FAlfa * (PotenciaDaRazao(x, FBeta, FAlfa - 1) / FBeta);
