@@ -3,6 +3,8 @@
 #include "Dupla.h"
 #include "Escala.h"
 
+#include <cmath>
+
 // Closed forms. Boost's quantile p (b - a) + a cancels where a and the result
 // have opposite signs; here the width and the product are carried to twice
 // the precision, so a quantile near 0 keeps its digits too.
@@ -26,6 +28,23 @@ Real TUniformeVerdadeira::CalculaAcumulada(Real x) const
 Real TUniformeVerdadeira::CalculaCauda(Real x) const
 {
     return (FB - x * FEscala) / FLargura;
+}
+
+// Below the normal range only for the widest intervals, or a point next to
+// an end of one: the quotients taken apart.
+Real TUniformeVerdadeira::CalculaLnDensidade(Real) const
+{
+    return std::log(FEscala) - std::log(FLargura);
+}
+
+Real TUniformeVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    return std::log(x * FEscala - FA) - std::log(FLargura);
+}
+
+Real TUniformeVerdadeira::CalculaLnCauda(Real x) const
+{
+    return std::log(FB - x * FEscala) - std::log(FLargura);
 }
 
 Real TUniformeVerdadeira::Desloca(Real de, Real passo) const
