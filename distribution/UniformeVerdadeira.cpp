@@ -75,6 +75,13 @@ std::optional<Real> TUniformeVerdadeira::CalculaVariancia() const
     return FLargura * FLargura / 12 / FEscala / FEscala;
 }
 
+// (b - a)/sqrt(12) from the scaled width, also where the variance leaves the
+// range (a wide interval) or loses digits below it (a narrow one).
+std::optional<Real> TUniformeVerdadeira::CalculaDesvioPadrao() const
+{
+    return FLargura / std::sqrt(12.0L) / FEscala;
+}
+
 // Every point of [a, b] is a largest value.
 std::optional<Real> TUniformeVerdadeira::CalculaModa() const
 {
