@@ -48,8 +48,8 @@ Real FracaoSuperior(Real a, Real x)
 } // namespace
 
 // The smaller tail is computed and the other is 1 less it. The fractions'
-// prefactor x^a e^-x / (a - 1)! is a times the Poisson mass at a, or x times
-// the mass at a - 1.
+// prefactor x^a e^-x / Gamma(a) is a times the Poisson mass at a, or x times
+// the mass at a - 1 where that count is not negative.
 TCaudas GamaRegularizada(Real a, Real x)
 {
     const TRealDuplo desvio = SomaExata(a, -x);
@@ -61,7 +61,7 @@ TCaudas GamaRegularizada(Real a, Real x)
         return {inferior, 1 - inferior};
     }
     const Real superior =
-        pertoDaMedia ? TemmeGama(a, desvio) : x * MassaPoissonSela(x, a - 1) * FracaoSuperior(a, x);
+        pertoDaMedia ? TemmeGama(a, desvio) : (a >= 1 ? x * MassaPoissonSela(x, a - 1) : a * MassaPoissonSela(x, a)) * FracaoSuperior(a, x);
     return {1 - superior, superior};
 }
 

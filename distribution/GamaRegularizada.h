@@ -1,9 +1,9 @@
 #pragma once
 
-// The regularized incomplete gamma functions P(a, x) and Q(a, x) for whole
-// a >= 1 and x > 0: the Poisson tails, to about 1e-18 relative precision for
-// any mean, from the tiniest to the largest real. Their logarithms serve
-// any real a > 0, also far below the normal range.
+// The regularized incomplete gamma functions P(a, x) and Q(a, x) for real
+// a > 0 and x > 0: the Poisson tails, and the classic Gama page beyond its
+// series' steps, to about 1e-18 relative precision from the tiniest to the
+// largest real. Their logarithms serve also far below the normal range.
 
 #include "Caudas.h"
 

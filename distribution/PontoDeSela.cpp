@@ -30,10 +30,14 @@ constexpr int TermosDaSerie = 34;
 
 } // namespace
 
+// Whole counts below 16 from the table; other reals there from ln Gamma,
+// which loses only a few units of 1e-18 of the exponent.
 Real CorrecaoStirling(Real n)
 {
-    if (n <= CorrecaoPequena.size())
+    if (n <= CorrecaoPequena.size() && n == std::floor(n))
         return CorrecaoPequena[static_cast<std::size_t>(n) - 1];
+    if (n < 16)
+        return ErroStirling(n);
     const Real inverso = 1 / n;
     const Real quadrado = inverso * inverso;
     Real soma = 0;
