@@ -35,6 +35,25 @@ Real THipergeometricaVerdadeira::Maximo() const noexcept
     return static_cast<Real>(Maior());
 }
 
+// Below the normal range only on the far side of the mode, where the sums
+// run.
+Real THipergeometricaVerdadeira::CalculaLnDensidade(Real x) const
+{
+    return LnMassa(static_cast<std::int64_t>(x));
+}
+
+Real THipergeometricaVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    const auto k = static_cast<std::int64_t>(x);
+    return k < PontoDaModa() ? LnSoma(k, true) : std::log1p(-SomaAcima(k));
+}
+
+Real THipergeometricaVerdadeira::CalculaLnCauda(Real x) const
+{
+    const auto k = static_cast<std::int64_t>(x);
+    return k >= PontoDaModa() ? LnSoma(k + 1, false) : std::log1p(-SomaAbaixo(k));
+}
+
 Real THipergeometricaVerdadeira::CalculaDensidade(Real x) const
 {
     return Massa(static_cast<std::int64_t>(x));

@@ -83,13 +83,17 @@ std::int64_t TMassasHipergeometricas::PontoDaModa() const
 
 // C(K, k) C(N - K, n - k) / C(N, n) as three binomial terms with p = n/N:
 // the powers of p and q cancel between them.
-Real TMassasHipergeometricas::Massa(std::int64_t k) const
+Real TMassasHipergeometricas::LnMassa(std::int64_t k) const
 {
     const std::int64_t N = FPopulacao, K = FSucessos, n = FRetiradas;
-    const Real ln = LnTermoBinomial(k, K, K * n, K * (N - n), N) +
-                    LnTermoBinomial(n - k, N - K, (N - K) * n, (N - K) * (N - n), N) -
-                    LnTermoBinomial(n, N, N * n, N * (N - n), N);
-    return std::exp(ln);
+    return LnTermoBinomial(k, K, K * n, K * (N - n), N) +
+           LnTermoBinomial(n - k, N - K, (N - K) * n, (N - K) * (N - n), N) -
+           LnTermoBinomial(n, N, N * n, N * (N - n), N);
+}
+
+Real TMassasHipergeometricas::Massa(std::int64_t k) const
+{
+    return std::exp(LnMassa(k));
 }
 
 Real TMassasHipergeometricas::RazaoAcima(std::int64_t k) const
@@ -149,4 +153,24 @@ Real TMassasHipergeometricas::CaudaEm(std::int64_t x) const
     if (x < Menor())
         return 1;
     return x >= PontoDaModa() ? SomaAcima(x) : 1 - SomaAbaixo(x);
+}
+
+// The sums of SomaAbaixo and SomaAcima relative to their first mass, whose
+// logarithm is added: so a far tail keeps its digits below the normal range.
+Real TMassasHipergeometricas::LnSoma(std::int64_t primeiro, bool abaixo) const
+{
+    const Real lnPrimeiro = LnMassa(primeiro);
+    const std::int64_t fim = abaixo ? Menor() : Maior();
+    const std::int64_t passo = abaixo ? -1 : 1;
+    Real termo = 1;
+    Real soma = 1;
+    for (std::int64_t k = primeiro, passos = 1; k != fim; k += passo, ++passos) {
+        termo = passos % PassosPorRenovacao == 0 ? std::exp(LnMassa(k + passo) - lnPrimeiro)
+                                                 : termo * (abaixo ? RazaoAbaixo(k) : RazaoAcima(k));
+        const Real proxima = soma + termo;
+        if (proxima == soma)
+            break;
+        soma = proxima;
+    }
+    return lnPrimeiro + std::log(soma);
 }

@@ -18,6 +18,7 @@ public:
     std::int64_t Maior() const;
     std::int64_t PontoDaModa() const;
     Real Massa(std::int64_t k) const;
+    Real LnMassa(std::int64_t k) const;
     // Mass ratios between neighbours: P(k + 1) / P(k) and P(k - 1) / P(k).
     Real RazaoAcima(std::int64_t k) const;
     Real RazaoAbaixo(std::int64_t k) const;
@@ -28,6 +29,8 @@ public:
     // P(X <= x) and P(X > x) for any x from Menor() on.
     Real AcumuladaEm(std::int64_t x) const;
     Real CaudaEm(std::int64_t x) const;
+    // ln P(X <= k) summed from k down (abaixo), or ln P(X >= k) from k up.
+    Real LnSoma(std::int64_t k, bool abaixo) const;
 
 protected:
     const std::int64_t FPopulacao;
