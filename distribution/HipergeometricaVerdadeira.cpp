@@ -55,6 +55,11 @@ Real LnTermoBinomial(std::int64_t x, std::int64_t m, std::int64_t a1, std::int64
            (lnDoisPi + std::log(fator)) / 2;
 }
 
+// How far, relative to its target, a tail may miss it and still count as a
+// tie: a few dozen units of the last place, far below the 1e-15 of the
+// true values.
+constexpr Real Folga = 64 * std::numeric_limits<Real>::epsilon();
+
 // Steps after which a running sum takes its term afresh, so that the
 // roundings of the mass ratios cannot pile up.
 constexpr int PassosPorRenovacao = 1024;
@@ -273,10 +278,14 @@ std::int64_t THipergeometricaVerdadeira::MenorComCauda(Real q) const
     return k;
 }
 
-// The search found the point by the tail on the small side; the answer
-// must agree with the probability that Acumulada or Cauda reports, which
-// may be the other side's complement and differ in the last bit, so the
-// neighbours are settled with that probability itself.
+// The search found the point by the tail on the small side, adding masses
+// one by one; its neighbours are settled with the tail as Acumulada or Cauda
+// computes it, on that same small side: beyond 1/2 the complement that
+// Acumulada reports rounds to a unit of the last place of 1, far coarser
+// than the gap between two far-tail points (1 - P(X <= k) = 1.0005e-18
+// against 1 - p = 9.758e-19 both report P(X <= k) as p). A tail within
+// Folga of its target counts as reaching it: a tie that the rounding of the
+// masses or of p itself would otherwise split.
 template <typename Atinge>
 std::int64_t THipergeometricaVerdadeira::Acerta(std::int64_t k, Atinge atinge) const
 {
@@ -290,14 +299,20 @@ std::int64_t THipergeometricaVerdadeira::Acerta(std::int64_t k, Atinge atinge) c
 // 1 - p is exact above 1/2, and P(X <= k) >= p exactly when P(X > k) <= 1 - p.
 Real THipergeometricaVerdadeira::CalculaQuantil(Real p) const
 {
-    const std::int64_t k = p <= 0.5L ? MenorComAcumulada(p) : MenorComCauda(1 - p);
-    return static_cast<Real>(Acerta(k, [&](std::int64_t j) { return AcumuladaEm(j) >= p; }));
+    if (p <= 0.5L)
+        return static_cast<Real>(
+            Acerta(MenorComAcumulada(p), [&](std::int64_t j) { return AcumuladaEm(j) >= p * (1 - Folga); }));
+    const Real q = 1 - p;
+    return static_cast<Real>(Acerta(MenorComCauda(q), [&](std::int64_t j) { return CaudaEm(j) <= q * (1 + Folga); }));
 }
 
 Real THipergeometricaVerdadeira::CalculaQuantilSuperior(Real p) const
 {
-    const std::int64_t k = p <= 0.5L ? MenorComCauda(p) : MenorComAcumulada(1 - p);
-    return static_cast<Real>(Acerta(k, [&](std::int64_t j) { return CaudaEm(j) <= p; }));
+    if (p <= 0.5L)
+        return static_cast<Real>(Acerta(MenorComCauda(p), [&](std::int64_t j) { return CaudaEm(j) <= p * (1 + Folga); }));
+    const Real q = 1 - p;
+    return static_cast<Real>(
+        Acerta(MenorComAcumulada(q), [&](std::int64_t j) { return AcumuladaEm(j) >= q * (1 - Folga); }));
 }
 
 std::optional<Real> THipergeometricaVerdadeira::CalculaMedia() const
