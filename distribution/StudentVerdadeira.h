@@ -15,6 +15,9 @@ protected:
     Real CalculaDensidade(Real x) const override;
     Real CalculaAcumulada(Real x) const override;
     Real CalculaCauda(Real x) const override;
+    Real CalculaLnDensidade(Real x) const override;
+    Real CalculaLnAcumulada(Real x) const override;
+    Real CalculaLnCauda(Real x) const override;
     Real CalculaQuantil(Real p) const override;
     Real CalculaQuantilSuperior(Real p) const override;
     std::optional<Real> CalculaMedia() const override;
@@ -28,6 +31,7 @@ private:
     // Whether the density's exponent at x is carried to twice the precision.
     bool ExpoenteDuplo(Real x) const;
     Real CaudaPelaSerie(Real x) const;
+    Real LnCaudaPositiva(Real x) const;
     Real PontoDaCauda(Real q) const;
 
     const Real FNu;

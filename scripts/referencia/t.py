@@ -3,7 +3,7 @@ x >= 0, z = nu / (nu + x^2)."""
 
 import mpmath as mp
 
-from comum import Tabela, inversa_crescente, momento, real80
+from comum import Tabela, distantes, inversa_crescente, momento, real80
 
 
 # Below this |x| the tail is taken as 1/2 less P(0 < T <= x), whose
@@ -111,4 +111,8 @@ def tabela():
             t.linha("quantil_superior", [nu], ponto_distante(nu, q), a=q)
             t.linha("cauda", [nu], cauda_distante(nu, x), a=x)
             t.linha("acumulada", [nu], cauda_distante(nu, x), a=-x)
+    # Below the 80-bit range: P(T > x) ~ x^-nu far out.
+    for texto_nu, pontos in [("7", ["-1e2000", "-1e1999", "1e1999", "1e2000"]), ("1000", ["-300", "-250", "250"])]:
+        nu = real80(texto_nu)
+        distantes(t, [nu], lambda x: densidade(nu, x), lambda x: cauda(nu, -x), lambda x: cauda(nu, x), pontos)
     return t
