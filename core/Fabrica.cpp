@@ -194,14 +194,12 @@ std::unique_ptr<TVerdadeira> CriaVerdadeira(const TPagina& pagina, Real P1, Real
 
 namespace {
 
-const char* const XInvalido = "O valor de X é inválido";
-
 double XContinuo(Real x)
 {
     try {
         return ToDouble(x);
     } catch (const Exception&) {
-        throw Exception(XInvalido);
+        throw EXInvalido();
     }
 }
 
@@ -209,25 +207,54 @@ std::int32_t XDiscreto(Real x)
 {
     if (!(x == std::trunc(x) && x >= std::numeric_limits<std::int32_t>::min() &&
           x <= std::numeric_limits<std::int32_t>::max()))
-        throw Exception(XInvalido);
+        throw EXInvalido();
     return static_cast<std::int32_t>(x);
+}
+
+// The one road to a page's f and F: x is read only once the classic object
+// stands, so that the page's own failures come before a bad x.
+template <typename LeReal, typename LeInteiro>
+TValoresDaPagina Valores(const TPagina& pagina, Real P1, Real P2, Real P3, LeReal leReal, LeInteiro leInteiro)
+{
+    const std::unique_ptr<TDistribuicao> classica = pagina.Classica(P1, P2, P3);
+    TValoresDaPagina valores{};
+    if (const auto* continua = dynamic_cast<const TContinua*>(classica.get())) {
+        valores.x = leReal();
+        const double xd = XContinuo(valores.x);
+        valores.F = ToDouble(continua->Acumulada(xd));
+        valores.f = ToDouble(continua->Densidade(xd));
+    } else {
+        const auto& discreta = dynamic_cast<const TDiscreta&>(*classica);
+        const std::int32_t xi = leInteiro();
+        valores.x = xi;
+        valores.F = ToDouble(discreta.Acumulada(xi));
+        valores.f = ToDouble(discreta.Massa(xi));
+    }
+    return valores;
 }
 
 } // namespace
 
 TValoresDaPagina ValoresDaPagina(const TPagina& pagina, Real P1, Real P2, Real P3, Real x)
 {
-    const std::unique_ptr<TDistribuicao> classica = pagina.Classica(P1, P2, P3);
-    TValoresDaPagina valores{};
-    if (const auto* continua = dynamic_cast<const TContinua*>(classica.get())) {
-        const double xd = XContinuo(x);
-        valores.F = ToDouble(continua->Acumulada(xd));
-        valores.f = ToDouble(continua->Densidade(xd));
-    } else {
-        const auto& discreta = dynamic_cast<const TDiscreta&>(*classica);
-        const std::int32_t xi = XDiscreto(x);
-        valores.F = ToDouble(discreta.Acumulada(xi));
-        valores.f = ToDouble(discreta.Massa(xi));
-    }
-    return valores;
+    return Valores(pagina, P1, P2, P3, [&] { return x; }, [&] { return XDiscreto(x); });
+}
+
+TValoresDaPagina ValoresDoTexto(const TPagina& pagina, Real P1, Real P2, Real P3, std::string_view textoX)
+{
+    const auto leReal = [&] {
+        try {
+            return TextToReal(textoX);
+        } catch (const Exception&) {
+            throw EXInvalido();
+        }
+    };
+    const auto leInteiro = [&] {
+        try {
+            return TextToInt(textoX);
+        } catch (const EConvertError&) {
+            throw EXInvalido();
+        }
+    };
+    return Valores(pagina, P1, P2, P3, leReal, leInteiro);
 }

@@ -7,6 +7,7 @@
 // very same objects.
 
 #include "Distribuicao.h"
+#include "Exceptions.h"
 #include "Verdadeira.h"
 
 #include <memory>
@@ -36,13 +37,25 @@ const TPagina* PaginaDoComando(std::string_view comando);
 // page's own rules (whose message is raised otherwise).
 std::unique_ptr<TVerdadeira> CriaVerdadeira(const TPagina& pagina, Real P1, Real P2, Real P3);
 
+// An x the page cannot hold; the window moves the focus to x on it.
+class EXInvalido : public Exception {
+public:
+    EXInvalido() : Exception("O valor de X é inválido") {}
+};
+
 // f(x) and F(x) as the page shows them: the classic object built from the
-// three field values, x held as a double on a continuous page and as a
+// three field values, then x held as a double on a continuous page and as a
 // 32-bit integer on a discrete one, F computed first, both results stored as
-// doubles. An x the page cannot hold raises "O valor de X é inválido"; the
-// page's own failures pass through.
+// doubles. An x the page cannot hold raises EXInvalido; the page's own
+// failures pass through.
 struct TValoresDaPagina {
     double f;
     double F;
+    // x as the page took it: on a continuous page the number read, not its
+    // double, so that a row that keeps it gives the same double again.
+    Real x;
 };
 TValoresDaPagina ValoresDaPagina(const TPagina& pagina, Real P1, Real P2, Real P3, Real x);
+// The same from x as typed in the window: any number a double holds on a
+// continuous page, a whole number in digits on a discrete one.
+TValoresDaPagina ValoresDoTexto(const TPagina& pagina, Real P1, Real P2, Real P3, std::string_view textoX);

@@ -247,39 +247,16 @@ void TFormPrincipal::BBCalcularClick()
         }
     }
 
-    Real x = 0;
-    double F = 0;
-    double f = 0;
-    {
-        const Liberacao liberacao(FDistribuicao);
-        CriaDistribuicao();
-        if (const auto* continua = dynamic_cast<const TContinua*>(FDistribuicao.get())) {
-            // The formulas take x as a double; the row keeps it as typed, so
-            // that the same double comes out of it again.
-            double xDuplo = 0;
-            try {
-                x = TextToReal(Texto(EX));
-                xDuplo = ToDouble(x);
-            } catch (const Exception&) {
-                EX->setFocus();
-                throw Exception("O valor de X é inválido");
-            }
-            F = ToDouble(continua->Acumulada(xDuplo));
-            f = ToDouble(continua->Densidade(xDuplo));
-        } else {
-            const auto& discreta = dynamic_cast<const TDiscreta&>(*FDistribuicao);
-            std::int32_t xInteiro = 0;
-            try {
-                xInteiro = TextToInt(Texto(EX));
-            } catch (const EConvertError&) {
-                EX->setFocus();
-                throw Exception("O valor de X é inválido");
-            }
-            x = xInteiro;
-            F = ToDouble(discreta.Acumulada(xInteiro));
-            f = ToDouble(discreta.Massa(xInteiro));
-        }
+    TValoresDaPagina valores{};
+    try {
+        valores = ValoresDoTexto(PaginaAtiva(), FParametros[0], FParametros[1], FParametros[2], Texto(EX));
+    } catch (const EXInvalido&) {
+        EX->setFocus();
+        throw;
     }
+    const Real x = valores.x;
+    const double F = valores.F;
+    const double f = valores.f;
 
     std::string textoFPA;
     std::string textoFDP;
