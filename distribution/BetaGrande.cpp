@@ -28,6 +28,40 @@ Real QuantilGama(Real forma, Real soma, Real p, bool inferior)
            soma;
 }
 
+// The point with P(X <= x) = p <= 1/2 by the approximation of Cornish and
+// Fisher's kind in Algorithm AS 109 (Cran, Martin and Thomas): the normal
+// deviate of p, taken to the Beta law through h, the harmonic mean of
+// 2a - 1 and 2b - 1, where both shapes exceed 1, else through the
+// chi-squared law of 2b degrees of freedom or the lower tail's leading term.
+TPontoBeta Central(Real a, Real b, Real p)
+{
+    const Real lnB = std::lgamma(a) + std::lgamma(b) - std::lgamma(a + b);
+    Real r = std::sqrt(-2 * std::log(p));
+    const Real y = r - (2.30753L + 0.27061L * r) / (1 + (0.99229L + 0.04481L * r) * r);
+    if (a > 1 && b > 1) {
+        r = (y * y - 3) / 6;
+        const Real s = 1 / (2 * a - 1);
+        const Real t = 1 / (2 * b - 1);
+        const Real h = 2 / (s + t);
+        const Real w = y * std::sqrt(h + r) / h - (t - s) * (r + 5.0L / 6 - 2 / (3 * h));
+        const Real e = std::exp(2 * w);
+        return Ponto(a / (a + b * e), b * e / (a + b * e));
+    }
+    r = 2 * b;
+    Real t = 1 / (9 * b);
+    t = r * std::pow(1 - t + y * std::sqrt(t), 3);
+    if (t <= 0) {
+        const Real um = std::exp((std::log1p(-p) + std::log(b) + lnB) / b);
+        return Ponto(1 - um, um);
+    }
+    t = (4 * a + r - 2) / t;
+    if (t <= 1) {
+        const Real x = std::exp((std::log(p * a) + lnB) / a);
+        return Ponto(x, 1 - x);
+    }
+    return Ponto(1 - 2 / (t + 1), 2 / (t + 1));
+}
+
 } // namespace
 
 TPontoBeta InicioDoQuantilBeta(Real a, Real b, Real p, bool inferior)
@@ -50,6 +84,13 @@ TPontoBeta InicioDoQuantilBeta(Real a, Real b, Real p, bool inferior)
             const Real perto = std::exp((std::log(p * forma) + lnB) / forma);
             if (perto < (inferior ? media : 1 - media))
                 return inferior ? Ponto(perto, 1 - perto) : Ponto(1 - perto, perto);
+        }
+        if (std::fmax(a, b) <= FormaGrandeBeta) {
+            const Real inferiorP = inferior ? p : 1 - p;
+            const TPontoBeta ponto = inferiorP <= 0.5L ? Central(a, b, inferiorP) : Central(b, a, 1 - inferiorP);
+            const TPontoBeta x = inferiorP <= 0.5L ? ponto : TPontoBeta{ponto.Y, ponto.X};
+            if (x.X.Alto > 0 && x.Y.Alto > 0)
+                return x;
         }
         if (a <= b) {
             const Real x = QuantilGama(a, soma, p, inferior);
