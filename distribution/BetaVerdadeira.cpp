@@ -1,6 +1,7 @@
 #include "BetaVerdadeira.h"
 
 #include "BetaGrande.h"
+#include "BetaIncompleta.h"
 #include "BetaRegularizada.h"
 #include "FormaDaBeta.h"
 #include "InversaDeCauda.h"
@@ -15,6 +16,12 @@
 namespace {
 
 using Lei = boost::math::beta_distribution<Real, PoliticaVerdadeira>;
+
+// Below this the prefactor x^a (1 - x)^b / B(a, b) has lost digits to the
+// bottom of the range while the density, the prefactor over x (1 - x), may
+// not have (Beta(2, 3) at x = 1e-3000: 1.2e-2999): there it is taken
+// through logarithms.
+constexpr Real LimiteDoPrefator = std::numeric_limits<Real>::min() * 0x1p64L;
 
 // The density at an end of the support, where the shape s of that end puts
 // a pole (s < 1), the value 1 / B(a, b) (s = 1, with the other shape o: o),
@@ -40,7 +47,11 @@ Real TBetaVerdadeira::CalculaDensidade(Real x) const
     if (FormasDoBoost(FAlfa, FBeta))
         return pdf(Lei(FAlfa, FBeta), x);
     const TPontoBeta ponto = PontoBeta(x);
-    return PrefatorBeta(FAlfa, FBeta, ponto) / x / ponto.Y.Alto;
+    const Real prefator = PrefatorBeta(FAlfa, FBeta, ponto);
+    if (prefator >= LimiteDoPrefator)
+        return prefator / x / ponto.Y.Alto;
+    const TRealDuplo ln = LnPrefatorBeta(FAlfa, FBeta, DesvioDaMediaBeta(FAlfa, FBeta, ponto));
+    return ExpDuplo(ln - TRealDuplo{std::log(x), 0} - TRealDuplo{std::log(ponto.Y.Alto), 0});
 }
 
 Real TBetaVerdadeira::CalculaAcumulada(Real x) const
@@ -84,6 +95,25 @@ Real TBetaVerdadeira::QuantilDaBeta(Real p, bool inferior) const
                                  [&] { return FAlfa / (FAlfa + FBeta); });
     }
     return InverteCaudaMenor(acumulada, cauda, densidade, p, inicio, 1, inferior);
+}
+
+// x^(alfa - 1) (1 - x)^(beta - 1) / B(alfa, beta) and the tails through the
+// logarithms of the incomplete beta function (see BetaRegularizada.h).
+Real TBetaVerdadeira::CalculaLnDensidade(Real x) const
+{
+    if (x == 0 || x == 1)
+        return std::log(CalculaDensidade(x));
+    return LnPrefixoBeta(FAlfa, FBeta, x, 1 - x) - std::log(x) - std::log1p(-x);
+}
+
+Real TBetaVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    return LnBetaIncompleta(FAlfa, FBeta, x, 1 - x).Inferior;
+}
+
+Real TBetaVerdadeira::CalculaLnCauda(Real x) const
+{
+    return LnBetaIncompleta(FAlfa, FBeta, x, 1 - x).Superior;
 }
 
 Real TBetaVerdadeira::CalculaQuantil(Real p) const

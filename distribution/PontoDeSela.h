@@ -24,6 +24,10 @@ Real MassaBinomialSela(Real n, Real p, Real k);
 // e^-media media^k / Gamma(k + 1), for media > 0 and real k >= 0.
 Real MassaPoissonSela(Real media, Real k);
 
+// Their logarithms, also below the normal range.
+Real LnMassaBinomialSela(Real n, Real p, Real k);
+Real LnMassaPoissonSela(Real media, Real k);
+
 // The same correction for any real n >= 1, not only whole ones (the
 // chi-squared density asks it at k/2 - 1).
 Real ErroStirling(Real n);

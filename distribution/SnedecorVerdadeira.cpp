@@ -1,6 +1,7 @@
 #include "SnedecorVerdadeira.h"
 
 #include "BetaGrande.h"
+#include "BetaIncompleta.h"
 #include "BetaRegularizada.h"
 #include "FormaDaBeta.h"
 #include "InversaDeCauda.h"
@@ -93,6 +94,28 @@ Real TSnedecorVerdadeira::QuantilDaF(Real p, bool inferior) const
     }
     return InverteCaudaMenor(acumulada, cauda, densidade, p, inicio, std::numeric_limits<Real>::infinity(),
                              inferior);
+}
+
+// f(x) = w^a (1 - w)^b / (x B(a, b)) with a = d1/2, b = d2/2, and the tails
+// through the logarithms of the incomplete beta function at w.
+Real TSnedecorVerdadeira::CalculaLnDensidade(Real x) const
+{
+    if (x == 0)
+        return std::log(CalculaDensidade(x));
+    const TPontoBeta w = PontoDaBeta(FD1, FD2, x);
+    return LnPrefixoBeta(FD1 / 2, FD2 / 2, w.X.Alto, w.Y.Alto) - std::log(x);
+}
+
+Real TSnedecorVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    const TPontoBeta w = PontoDaBeta(FD1, FD2, x);
+    return LnBetaIncompleta(FD1 / 2, FD2 / 2, w.X.Alto, w.Y.Alto).Inferior;
+}
+
+Real TSnedecorVerdadeira::CalculaLnCauda(Real x) const
+{
+    const TPontoBeta w = PontoDaBeta(FD1, FD2, x);
+    return LnBetaIncompleta(FD1 / 2, FD2 / 2, w.X.Alto, w.Y.Alto).Superior;
 }
 
 Real TSnedecorVerdadeira::CalculaQuantil(Real p) const

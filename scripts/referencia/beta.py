@@ -8,7 +8,7 @@ quantiles are found by Newton's method on the logarithm of a tail."""
 
 import mpmath as mp
 
-from comum import MINIMO80, Tabela, inversa_crescente, real80
+from comum import MINIMO80, Tabela, distantes, inversa_crescente, real80
 
 # Shapes from which the tails are integrals.
 GRANDE = 1000
@@ -207,4 +207,9 @@ def tabela():
             moda = None
         t.linha("moda", [a, b], moda)
     grandes(t)
+    # Below the 80-bit range on both sides.
+    for ta, tb, pontos in [("2", "3", ["1e-3000", "1e-2999", "0.1", "0.9"]), ("100", "200", ["1e-100", "0.05", "0.9"])]:
+        a, b = real80(ta), real80(tb)
+        distantes(t, [a, b], lambda x: densidade(a, b, x), lambda x: acumulada(a, b, x), lambda x: cauda(a, b, x),
+                  pontos)
     return t
