@@ -263,9 +263,32 @@ bool NaSombra(const std::vector<TFaixa>& sombra, Real k)
     return std::any_of(sombra.begin(), sombra.end(), [k](const TFaixa& f) { return k >= f.Inicio && k <= f.Fim; });
 }
 
+// Where no finite value carries mass (p = 0 on the pages that count the
+// failures before a success): empty axes around the marks, and why.
+TPontosDoGrafico SemMassa(const std::vector<TMarca>& marcas)
+{
+    TPontosDoGrafico grafico;
+    grafico.Degraus = true;
+    Real inicio = 0;
+    Real fim = 1;
+    for (const TMarca& marca : marcas) {
+        if (std::isfinite(marca.Posicao)) {
+            inicio = std::min(inicio, std::floor(marca.Posicao));
+            fim = std::max(fim, std::ceil(marca.Posicao));
+        }
+    }
+    grafico.Inicio = ParaEixo(inicio - 0.5L);
+    grafico.Fim = ParaEixo(fim + 0.5L);
+    grafico.Marcas = MarcasNaFaixa(marcas, grafico.Inicio, grafico.Fim);
+    grafico.Nota = "Nenhum sucesso ocorre: a probabilidade de cada valor é 0";
+    return grafico;
+}
+
 TPontosDoGrafico Discreto(const TVerdadeira& verdadeira, const std::vector<TFaixa>& sombra,
                           const std::vector<TMarca>& marcas)
 {
+    if (!std::isfinite(verdadeira.Quantil(CaudaForaDoGrafico)))
+        return SemMassa(marcas);
     std::string foraDoGrafico;
     const auto [inicio, fim] = Faixa(verdadeira, marcas, foraDoGrafico);
     const TMassas massas(verdadeira);
@@ -286,7 +309,12 @@ TPontosDoGrafico Discreto(const TVerdadeira& verdadeira, const std::vector<TFaix
     } else {
         const Real largura = std::ceil(valores / GruposDeValores);
         grafico.Curva.push_back({ParaEixo(inicio - 0.5L), 0});
-        for (Real k0 = inicio; k0 <= fim; k0 += largura) {
+        // Counted with an integer for the same reason: far out, k0 + largura
+        // may round back to k0.
+        for (int i = 0; i <= GruposDeValores; ++i) {
+            const Real k0 = inicio + i * largura;
+            if (k0 > fim)
+                break;
             const Real k1 = std::min(k0 + largura - 1, fim);
             const double altura = massas.Maior(k0, k1);
             grafico.Curva.push_back({ParaEixo(k0 - 0.5L), altura});

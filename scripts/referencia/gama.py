@@ -9,7 +9,7 @@ import functools
 
 import mpmath as mp
 
-from comum import MINIMO80, Tabela, continua, inversa, real80
+from comum import DENORMAL80, MINIMO80, Tabela, continua, distantes, inversa, real80
 
 # Extra digits: at alfa = 1e8 the logarithm of the density is a difference of
 # terms near 2e9.
@@ -109,6 +109,22 @@ def tabela():
     ]
     for alfa, beta, pontos in casos:
         continua(t, Gama(alfa, beta), pontos)
+    # Below the 80-bit range: far tails, and the Temme range of the largest
+    # shape (200 standard deviations from the mean).
+    for alfa, beta, pontos in [("2", "3", ["1e-3000", "1e-2990", "690000", "690003"]),
+                               ("0.5", "1", ["1e-30000", "1e5"]), ("1e4", "1", ["1000", "40000", "40001"]),
+                               ("1e8", "1", ["98000000", "103000000"]), ("1e8", "3", ["294000000"])]:
+        lei = Gama(alfa, beta)
+        distantes(t, lei.parametros, lei.densidade, lei.acumulada, lei.cauda, pontos)
+    # At 0 and below the smallest normal standardized point, for shapes whose
+    # Gamma(alfa + 1) overflows: P(X <= x) is 0 in 80 bits there.
+    for alfa, beta, x in [("1e4", "2", "0"), ("1e8", "0.001", "0"), ("1e4", "2", "1e-4935"),
+                          ("3.5", "1e-5", "1e-4940")]:
+        lei, x = Gama(alfa, beta), real80(x)
+        assert x == 0 or lei.acumulada(x) < DENORMAL80 / 2
+        t.linha("densidade", lei.parametros, 0, a=x)
+        t.linha("acumulada", lei.parametros, 0, a=x)
+        t.linha("cauda", lei.parametros, 1, a=x)
     for x in ["-1", "-1e300"]:
         lei = Gama("2", "3")
         t.linha("densidade", lei.parametros, 0, a=x)

@@ -103,4 +103,14 @@ def tabela():
         # recurrence equal to about 60 digits, not exactly.
         maior = max(massas.values())
         t.linha("moda", parametros, min(k for k in ks if massas[k] >= maior * (1 - mp.mpf("1e-50"))))
+    # Below the 80-bit range: at the ends of the support all but one term
+    # of each sum vanish, 1/C(100000, 50000) = 2^-99997.
+    N, K, n = 100000, 50000, 50000
+    extremo = 1 / mp.binomial(N, n)
+    for k, massa, acumulada, cauda in [(0, extremo, extremo, 1 - extremo), (1, K * K * extremo, None, None),
+                                       (n - 1, K * K * extremo, 1 - extremo, extremo)]:
+        t.linha("densidade", [N, K, n], massa, a=k)
+        if acumulada is not None:
+            t.linha("acumulada", [N, K, n], acumulada, a=k)
+            t.linha("cauda", [N, K, n], cauda, a=k)
     return t

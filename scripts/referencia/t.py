@@ -3,7 +3,7 @@ x >= 0, z = nu / (nu + x^2)."""
 
 import mpmath as mp
 
-from comum import Tabela, inversa_crescente, momento, real80
+from comum import Tabela, distantes, inversa_crescente, momento, real80
 
 
 # Below this |x| the tail is taken as 1/2 less P(0 < T <= x), whose
@@ -68,4 +68,8 @@ def tabela():
         t.linha("desvio_padrao", [nu], mp.sqrt(variancia) if variancia else None)
         t.linha("mediana", [nu], 0)
         t.linha("moda", [nu], 0)
+    # Below the 80-bit range: P(T > x) ~ x^-nu far out.
+    for texto_nu, pontos in [("7", ["-1e2000", "-1e1999", "1e1999", "1e2000"]), ("1000", ["-300", "-250", "250"])]:
+        nu = real80(texto_nu)
+        distantes(t, [nu], lambda x: densidade(nu, x), lambda x: cauda(nu, -x), lambda x: cauda(nu, x), pontos)
     return t
