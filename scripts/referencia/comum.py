@@ -155,7 +155,10 @@ def continua(t, lei, pontos=(), probabilidades=PROBABILIDADES, caudas=("1e-300",
         t.linha("desvio_padrao", par, momento(lei.desvio_padrao()))
     elif variancia is None or variancia >= MINIMO80:
         t.linha("desvio_padrao", par, None if variancia is None else mp.sqrt(variancia))
-    t.linha("mediana", par, lei.mediana())
+    mediana = lei.mediana()
+    propria = getattr(lei, "tolerancia", lambda nome, valor: None)("quantil", mediana)
+    tolerancia, motivo = propria if propria else (None, None)
+    t.linha("mediana", par, mediana, tolerancia=tolerancia, motivo=motivo)
     t.linha("moda", par, lei.moda())
 
 
