@@ -24,6 +24,10 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-chart
 # two validate the menu entry and the software-centre description.
 PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream)
 
+# The screen-reader check: a virtual display, a session bus with the
+# accessibility bus and registry on it, and the Python client readers use.
+ATSPI_PACKAGES=(xvfb xauth dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
+
 # Configures once and builds what changed.
 build_project() {
   local root=$1

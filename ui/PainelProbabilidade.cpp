@@ -1,5 +1,7 @@
 #include "PainelProbabilidade.h"
 
+#include "Acessivel.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -11,7 +13,10 @@ TPainelProbabilidade::TPainelProbabilidade(QWidget* pai) : QWidget(pai)
     auto* forma = new QFormLayout(this);
     CBTipo = Novo<QComboBox>(this, "CBTipo");
     CBTipo->addItems({"P(X ≤ a)", "P(X < a)", "P(X ≥ a)", "P(X > a)", "P(a ≤ X ≤ b)", "P(X < a ou X > b)"});
-    CBTipo->setAccessibleName("Tipo de probabilidade");
+    // The choice is part of the name: Qt's combo gives readers no other way to hear it.
+    const auto nomeiaTipo = [this] { PoeNome(CBTipo, "Região: " + CBTipo->currentText()); };
+    nomeiaTipo();
+    connect(CBTipo, &QComboBox::currentIndexChanged, this, nomeiaTipo);
     CBTipo->setAccessibleDescription("A região cuja probabilidade é calculada e sombreada");
     EA = NovoCampo(this, "EA", "a");
     EB = NovoCampo(this, "EB", "b");
@@ -32,7 +37,7 @@ void TPainelProbabilidade::PoeLimites(const QString& valor)
 {
     for (QLineEdit* campo : {EA, EB}) {
         const QSignalBlocker bloqueio(campo);
-        campo->setText(valor);
+        PoeTexto(campo, valor);
     }
 }
 
@@ -53,17 +58,18 @@ void TPainelProbabilidade::Consulta(const TVerdadeira* verdadeira, const TFormat
     FFalha.clear();
     EB->setEnabled(DoisLados());
     LB->setEnabled(DoisLados());
-    EProbabilidade->setText(SemValor);
-    if (!verdadeira)
-        return;
-    try {
-        const Real a = LeValor(EA, "a");
-        const Real b = DoisLados() ? LeValor(EB, "b") : a;
-        FProbabilidade = CalculaProbabilidade(*verdadeira, TipoEscolhido(), a, b);
-        EProbabilidade->setText(formato.Numero(FProbabilidade->Valor));
-    } catch (const std::exception& e) {
-        FFalha = e.what();
+    QString valor = SemValor;
+    if (verdadeira) {
+        try {
+            const Real a = LeValor(EA, "a");
+            const Real b = DoisLados() ? LeValor(EB, "b") : a;
+            FProbabilidade = CalculaProbabilidade(*verdadeira, TipoEscolhido(), a, b);
+            valor = formato.Numero(FProbabilidade->Valor);
+        } catch (const std::exception& e) {
+            FFalha = e.what();
+        }
     }
+    PoeTexto(EProbabilidade, valor);
 }
 
 QString TPainelProbabilidade::TextoDoValor() const
