@@ -49,7 +49,12 @@ void InstalaTeclasDePagina(TFormPrincipal& janela, PageControl* paginas, TAnunci
 {
     const auto passa = [paginas, anuncio](int passo) {
         return [paginas, anuncio, passo] {
+            // The new page hides and shows the parameter fields again; the
+            // focus goes back to the field it was in when that one is shown.
+            QWidget* foco = paginas->window()->focusWidget();
             paginas->setCurrentIndex((paginas->currentIndex() + passo + paginas->count()) % paginas->count());
+            if (foco && foco->isVisible())
+                foco->setFocus();
             // The tab row keeps its own reading; elsewhere the focus stays put
             // and the reader hears the new page from here.
             if (!paginas->hasFocus())

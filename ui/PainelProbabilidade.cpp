@@ -23,6 +23,7 @@ TPainelProbabilidade::TPainelProbabilidade(QWidget* pai) : QWidget(pai)
     EProbabilidade = NovoResultado(this, "EProbabilidade", "Probabilidade");
     LB = Novo<QLabel>(this, "LB");
     LB->setText("b");
+    LB->setBuddy(EB);
     forma->addRow("Região", CBTipo);
     forma->addRow("a", EA);
     forma->addRow(LB, EB);

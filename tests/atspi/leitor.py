@@ -237,6 +237,21 @@ def analise_confere(app, frame):
     confere(bombeia(3, lambda: campo_a.description == "a, 3"), f"descrição de a após x = 3: {campo_a.description!r}")
     confere(prob.description == "Probabilidade, 0,7768698399", f"descrição da probabilidade: {prob.description!r}")
 
+    # One key in a: every event it sends is about something that changed,
+    # and nothing is said twice.
+    campo_a.queryComponent().grabFocus()
+    bombeia(1)
+    tecla(0xFF57)  # End
+    bombeia(1)
+    del eventos[:]
+    tecla(0x0030)  # 0: a = 30
+    bombeia(0.4)
+    porTecla = [(e.type, e.source_name) for e in eventos]
+    print(f"Eventos de uma tecla em a: {len(porTecla)}", porTecla)
+    confere(len(porTecla) == len(set(porTecla)), f"eventos repetidos numa tecla: {porTecla}")
+    confere({nome for _, nome in porTecla} <= {"a", "Probabilidade", "Gráfico"},
+            f"uma tecla em a mexeu no que não mudou: {porTecla}")
+
     # Typing in a: the new probability is spoken once the typing pauses.
     del eventos[:]
     escreve(campo_a, "2")
@@ -264,8 +279,7 @@ def main():
                     LANG="pt_BR.UTF-8", XDG_CONFIG_HOME=config)
     ambiente.pop("LC_ALL", None)
     ambiente.pop("LC_NUMERIC", None)
-    pyatspi.Registry.registerEventListener(ao_evento, "object:state-changed:showing", "object:state-changed:selected",
-                                           "object:state-changed:focused", "focus:")
+    pyatspi.Registry.registerEventListener(ao_evento, "object:", "focus:")
     processo = subprocess.Popen([programa_caminho], env=ambiente)
     try:
         desktop = pyatspi.Registry.getDesktop(0)
