@@ -1,5 +1,7 @@
 #include "QuiQuadradoVerdadeira.h"
 
+#include "GamaGrande.h"
+#include "GamaRegularizada.h"
 #include "InversaDeCauda.h"
 #include "PoliticaBoost.h"
 #include "PontoDeSela.h"
@@ -30,6 +32,18 @@ TQuiQuadradoVerdadeira::TQuiQuadradoVerdadeira(Real grausDeLiberdade)
 Real TQuiQuadradoVerdadeira::Maximo() const noexcept
 {
     return std::numeric_limits<Real>::infinity();
+}
+
+bool TQuiQuadradoVerdadeira::Grande() const
+{
+    return FK / 2 >= FormaGrande;
+}
+
+// The smaller tail: P(X <= x) below the mean, P(X > x) from it. x/2 is exact
+// wherever the tail is not 0.
+Real TQuiQuadradoVerdadeira::MenorGrande(Real x) const
+{
+    return CaudaMenorGrande(FK / 2, x / 2);
 }
 
 bool TQuiQuadradoVerdadeira::PelaSela() const
@@ -63,6 +77,8 @@ Real TQuiQuadradoVerdadeira::CalculaDensidade(Real x) const
 {
     if (x == 0 && FK < 2)
         return std::numeric_limits<Real>::infinity();
+    if (Grande())
+        return DensidadeGrande(FK / 2, x / 2) / 2;
     if (PelaSela())
         return DensidadePelaSela(x);
     return pdf(Lei(FK), x);
@@ -73,6 +89,8 @@ Real TQuiQuadradoVerdadeira::CalculaDensidade(Real x) const
 // complement.
 Real TQuiQuadradoVerdadeira::CalculaAcumulada(Real x) const
 {
+    if (Grande())
+        return x < FK ? MenorGrande(x) : 1 - MenorGrande(x);
     if (!PelaSela())
         return cdf(Lei(FK), x);
     if (x < FK)
@@ -82,6 +100,8 @@ Real TQuiQuadradoVerdadeira::CalculaAcumulada(Real x) const
 
 Real TQuiQuadradoVerdadeira::CalculaCauda(Real x) const
 {
+    if (Grande())
+        return x < FK ? 1 - MenorGrande(x) : MenorGrande(x);
     if (!PelaSela())
         return cdf(complement(Lei(FK), x));
     if (x < FK)
@@ -89,11 +109,35 @@ Real TQuiQuadradoVerdadeira::CalculaCauda(Real x) const
     return CorrigePelaSela(cdf(complement(Lei(FK), x)), x);
 }
 
+// The gamma function's logarithms at a = k/2, t = x/2; the density is
+// half of t^(a - 1) e^-t / Gamma(a).
+Real TQuiQuadradoVerdadeira::CalculaLnDensidade(Real x) const
+{
+    if (x == 0)
+        return std::log(CalculaDensidade(x));
+    const Real a = FK / 2;
+    const Real t = x / 2;
+    return std::log(a) + LnPrefixoGama(a, t) - std::log(t) - std::numbers::ln2_v<Real>;
+}
+
+Real TQuiQuadradoVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    return LnGamaRegularizada(FK / 2, x / 2).Inferior;
+}
+
+Real TQuiQuadradoVerdadeira::CalculaLnCauda(Real x) const
+{
+    return LnGamaRegularizada(FK / 2, x / 2).Superior;
+}
+
 // Boost's answer stands where its probability lands on p; near the bottom
 // of the range (x/2 subnormal) its inverse of the incomplete gamma gives 0
 // instead, and the search on ln x, from Boost's point or the mean, takes over.
 Real TQuiQuadradoVerdadeira::CalculaQuantil(Real p) const
 {
+    if (Grande())
+        if (const std::optional<Real> u = InverteGrande(FK / 2, p, true))
+            return 2 * *u;
     const Lei lei(FK);
     const Real x = quantile(lei, p);
     if (ProbabilidadeConfere(CalculaAcumulada(x), p))
@@ -104,6 +148,9 @@ Real TQuiQuadradoVerdadeira::CalculaQuantil(Real p) const
 
 Real TQuiQuadradoVerdadeira::CalculaQuantilSuperior(Real p) const
 {
+    if (Grande())
+        if (const std::optional<Real> u = InverteGrande(FK / 2, p, false))
+            return 2 * *u;
     const Lei lei(FK);
     const Real x = quantile(complement(lei, p));
     if (ProbabilidadeConfere(CalculaCauda(x), p))
