@@ -144,8 +144,7 @@ void AvisaPaginaAtiva(PageControl* paginas, int antiga, int nova)
         desmarcada.setChild(antiga);
         QAccessible::updateAccessibility(&desmarcada);
     }
-    if (paginas->hasFocus())
-        AvisaFocoNaAba(paginas);
+    AvisaFocoNaAba(paginas);
     QAccessibleEvent selecao(paginas, QAccessible::Selection);
     selecao.setChild(nova);
     QAccessible::updateAccessibility(&selecao);
@@ -153,7 +152,7 @@ void AvisaPaginaAtiva(PageControl* paginas, int antiga, int nova)
 
 void AvisaFocoNaAba(PageControl* paginas)
 {
-    if (!QAccessible::isActive() || paginas->currentIndex() < 0)
+    if (!QAccessible::isActive() || !paginas->hasFocus() || paginas->currentIndex() < 0)
         return;
     QAccessibleEvent foco(paginas, QAccessible::Focus);
     foco.setChild(paginas->currentIndex());

@@ -196,7 +196,8 @@ void PageControl::keyPressEvent(QKeyEvent* event)
 void PageControl::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    AvisaFocoNaAba(this);
+    // After the focus event Qt sends for the whole row, so readers end on the tab.
+    QMetaObject::invokeMethod(this, [this] { AvisaFocoNaAba(this); }, Qt::QueuedConnection);
 }
 
 void PageControl::resizeEvent(QResizeEvent*)

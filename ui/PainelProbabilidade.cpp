@@ -13,10 +13,14 @@ TPainelProbabilidade::TPainelProbabilidade(QWidget* pai) : QWidget(pai)
     auto* forma = new QFormLayout(this);
     CBTipo = Novo<QComboBox>(this, "CBTipo");
     CBTipo->addItems({"P(X ≤ a)", "P(X < a)", "P(X ≥ a)", "P(X > a)", "P(a ≤ X ≤ b)", "P(X < a ou X > b)"});
-    // The choice is part of the name: Qt's combo gives readers no other way to hear it.
-    const auto nomeiaTipo = [this] { PoeNome(CBTipo, "Região: " + CBTipo->currentText()); };
-    nomeiaTipo();
-    connect(CBTipo, &QComboBox::currentIndexChanged, this, nomeiaTipo);
+    // Readers name a combo by its label and hear no choice from Qt's combo,
+    // so the label's accessible name carries the choice: "Região: P(X ≤ a)".
+    auto* LRegiao = Novo<QLabel>(this, "LRegiao");
+    LRegiao->setText("Região");
+    LRegiao->setBuddy(CBTipo);
+    const auto nomeiaRegiao = [this, LRegiao] { PoeNome(LRegiao, "Região: " + CBTipo->currentText()); };
+    nomeiaRegiao();
+    connect(CBTipo, &QComboBox::currentIndexChanged, this, nomeiaRegiao);
     CBTipo->setAccessibleDescription("A região cuja probabilidade é calculada e sombreada");
     EA = NovoCampo(this, "EA", "a");
     EB = NovoCampo(this, "EB", "b");
@@ -24,7 +28,7 @@ TPainelProbabilidade::TPainelProbabilidade(QWidget* pai) : QWidget(pai)
     LB = Novo<QLabel>(this, "LB");
     LB->setText("b");
     LB->setBuddy(EB);
-    forma->addRow("Região", CBTipo);
+    forma->addRow(LRegiao, CBTipo);
     forma->addRow("a", EA);
     forma->addRow(LB, EB);
     forma->addRow("Probabilidade", EProbabilidade);

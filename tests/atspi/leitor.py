@@ -107,6 +107,12 @@ def selecionada(aba):
     return aba.getState().contains(pyatspi.STATE_SELECTED)
 
 
+def focada(aba):
+    """Whether the page tab named `aba` was reported as taking the focus."""
+    return any(e.type == "object:state-changed:focused" and e.detail1 == 1 and e.source_name == aba
+               and e.source_role == pyatspi.ROLE_PAGE_TAB for e in eventos)
+
+
 def anuncios():
     return [e.source_name for e in eventos
             if e.type == "object:state-changed:showing" and e.detail1 == 1 and e.source_role == pyatspi.ROLE_NOTIFICATION]
@@ -172,14 +178,13 @@ def principal_confere(app):
     x, y, largura, altura = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     Atspi.generate_mouse_event(x + largura // 2, y + altura - 3, "b1c")
     bombeia(2, lambda: frame.getState().contains(pyatspi.STATE_ACTIVE))
+    del eventos[:]
     lista.queryComponent().grabFocus()
-    bombeia(1)
+    confere(bombeia(3, lambda: focada("Gama")), "o foco na fileira de abas não chegou à aba ativa")
     del eventos[:]
     tecla(0xFF53)  # Right
     seguinte = nomes[(nomes.index("Gama") + 1) % 18]
-    confere(bombeia(3, lambda: any(e.type.startswith("object:state-changed:focused") and e.detail1 == 1
-                                   and e.source_name == seguinte and e.source_role == pyatspi.ROLE_PAGE_TAB
-                                   for e in eventos)),
+    confere(bombeia(3, lambda: focada(seguinte)),
             f"→ na fileira de abas não levou o foco à aba {seguinte}")
     confere(selecionada(abas[nomes.index(seguinte)]), f"a aba {seguinte} não ficou selecionada")
 
@@ -219,10 +224,9 @@ def analise_confere(app, frame):
     if analise is None:
         return
     confere(analise.getRole() == pyatspi.ROLE_FRAME, f"a janela de análise é {analise.getRoleName()}, não frame")
-    # Qt names a combo by its current choice here; its label says what it is.
+    # Readers name a combo by its label: the label carries the choice.
     regiao = exige(analise, pyatspi.ROLE_COMBO_BOX)
-    confere(regiao.name == "P(X ≤ a)", f"a região se chama {regiao.name!r}")
-    confere(rotulos(regiao) == ["Região"], f"a região rotulada por {rotulos(regiao)}")
+    confere(rotulos(regiao) == ["Região: P(X ≤ a)"], f"a região rotulada por {rotulos(regiao)}")
     momentos = exige(analise, pyatspi.ROLE_PANEL, "Momentos")
     confere(acha(momentos, pyatspi.ROLE_TEXT, "Média") is not None, "Média fora do grupo Momentos")
     campo_a = exige(analise, pyatspi.ROLE_TEXT, "a")

@@ -144,9 +144,11 @@ TEST_F(JanelaDeAnalise, AnalysisFieldsAreLabelledGroupedAndKeepTheirDescriptions
     EXPECT_EQ(Campo("EA")->accessibleDescription(), "a, 3");
     EXPECT_EQ(Campo("EB")->accessibleDescription(), "b, 3");
 
-    EXPECT_EQ(Controle("CBTipo")->accessibleName(), "Região: P(X ≤ a)");
+    // The region's label carries the choice, which Qt's combo does not give readers.
+    EXPECT_EQ(Controle<QLabel>("LRegiao")->buddy(), Controle("CBTipo"));
+    EXPECT_EQ(Controle("LRegiao")->accessibleName(), "Região: P(X ≤ a)");
     EscolheTipo(TTipoProbabilidade::ForaDeAeB);
-    EXPECT_EQ(Controle("CBTipo")->accessibleName(), "Região: P(X < a ou X > b)");
+    EXPECT_EQ(Controle("LRegiao")->accessibleName(), "Região: P(X < a ou X > b)");
 }
 
 TEST_F(JanelaDeAnalise, TypingAnnouncesTheNewValueOnceTypingPauses)
