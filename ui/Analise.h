@@ -14,6 +14,7 @@ class QCheckBox;
 class QLabel;
 class QSpinBox;
 class QTabWidget;
+class TAnuncio;
 class TGraficoAnalise;
 class TPainelMomentos;
 class TPainelProbabilidade;
@@ -48,6 +49,10 @@ private:
     void GuardaGeometria() const;
     void DesenhaGrafico();
     void MostraMensagens();
+    // The shaded region and its value: "P(X ≤ 2) = 0,6321205588".
+    QString Sombreado() const;
+    // What is spoken after a change: the result, then any message.
+    QString Resumo() const;
     bool ConsultandoQuantil() const;
     TFormatoDaAnalise Formato() const;
 
@@ -63,6 +68,7 @@ private:
     TPainelQuantil* FQuantil = nullptr;
     TPainelMomentos* GBMomentos = nullptr;
     QSpinBox* SEAlgarismos = nullptr;
+    TAnuncio* LAnuncio = nullptr;
 
     std::unique_ptr<TVerdadeira> FVerdadeira;
     std::optional<Real> FX;
