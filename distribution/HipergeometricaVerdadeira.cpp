@@ -59,6 +59,19 @@ Real LnTermoBinomial(std::int64_t x, std::int64_t m, std::int64_t a1, std::int64
 // roundings of the mass ratios cannot pile up.
 constexpr int PassosPorRenovacao = 1024;
 
+// How far a walk's sum must lie from its target for the rule to read the
+// same on the probability that Acumulada or Cauda reports: well beyond the
+// rounding that the walk's ratios pile up.
+bool Longe(Real soma, Real alvo)
+{
+    return std::fabs(soma - alvo) > 1e-13L * alvo;
+}
+
+// Half the spacing of the reals in [1/2, 1): a probability reported as
+// 1 less a sum s, rounded, reaches p there exactly when s is within this of
+// 1 - p.
+constexpr Real MeiaUnidade = 0x1p-65L;
+
 } // namespace
 
 THipergeometricaVerdadeira::THipergeometricaVerdadeira(std::int32_t populacao, std::int32_t sucessos,
@@ -223,7 +236,7 @@ std::int64_t THipergeometricaVerdadeira::PrimeiraNormal(std::int64_t k) const
 
 // From a start below the answer (moved down, with fresh sums, until it is),
 // the walk up only adds masses, which keeps the sum exact in the far tail.
-std::int64_t THipergeometricaVerdadeira::MenorComAcumulada(Real p) const
+THipergeometricaVerdadeira::TAchado THipergeometricaVerdadeira::MenorComAcumulada(Real p) const
 {
     std::int64_t k = Estimativa(p, true);
     Real acumulada = AcumuladaEm(k);
@@ -232,7 +245,7 @@ std::int64_t THipergeometricaVerdadeira::MenorComAcumulada(Real p) const
         acumulada = AcumuladaEm(k);
     }
     if (acumulada >= p)
-        return k;
+        return {k, false};
     // Masses below the normal range add nothing that counts; the walk skips
     // them rather than take each afresh.
     Real termo = Massa(k);
@@ -245,11 +258,11 @@ std::int64_t THipergeometricaVerdadeira::MenorComAcumulada(Real p) const
         ++k;
         acumulada += termo;
     }
-    return k;
+    return {k, acumulada >= p && Longe(acumulada, p) && Longe(acumulada - termo, p)};
 }
 
 // From a start at or above the answer, the walk down only adds masses.
-std::int64_t THipergeometricaVerdadeira::MenorComCauda(Real q) const
+THipergeometricaVerdadeira::TAchado THipergeometricaVerdadeira::MenorComCauda(Real q) const
 {
     std::int64_t k = std::min(Estimativa(q, false) + 1, Maior());
     Real cauda = CaudaEm(k);
@@ -265,12 +278,12 @@ std::int64_t THipergeometricaVerdadeira::MenorComCauda(Real q) const
     while (k > Menor()) {
         const Real anterior = cauda + termo;
         if (anterior > q)
-            break;
+            return {k, Longe(cauda, q) && Longe(anterior, q)};
         cauda = anterior;
         termo = Vizinha(termo, RazaoAbaixo(k), k - 1);
         --k;
     }
-    return k;
+    return {k, false};
 }
 
 // The search found the point by the tail on the small side; the answer
@@ -288,16 +301,29 @@ std::int64_t THipergeometricaVerdadeira::Acerta(std::int64_t k, Atinge atinge) c
 }
 
 // 1 - p is exact above 1/2, and P(X <= k) >= p exactly when P(X > k) <= 1 - p.
+// A point whose walk left the rule clear of a tie, at it and below it, is
+// the one the reported probabilities give, and no sum is taken again. Above
+// 1/2 the walk reads the small tail, while Acumulada reports 1 less it,
+// rounded, past the mode: there the walk seeks the tail within half a unit
+// of 1 - p, where that report reaches p, and is trusted only past the mode.
 Real THipergeometricaVerdadeira::CalculaQuantil(Real p) const
 {
-    const std::int64_t k = p <= 0.5L ? MenorComAcumulada(p) : MenorComCauda(1 - p);
-    return static_cast<Real>(Acerta(k, [&](std::int64_t j) { return AcumuladaEm(j) >= p; }));
+    const bool abaixo = p <= 0.5L;
+    const TAchado achado = abaixo ? MenorComAcumulada(p) : MenorComCauda(1 - p + MeiaUnidade);
+    const bool claro = achado.Claro && (abaixo || achado.K - 1 >= PontoDaModa());
+    if (claro)
+        return static_cast<Real>(achado.K);
+    return static_cast<Real>(Acerta(achado.K, [&](std::int64_t j) { return AcumuladaEm(j) >= p; }));
 }
 
 Real THipergeometricaVerdadeira::CalculaQuantilSuperior(Real p) const
 {
-    const std::int64_t k = p <= 0.5L ? MenorComCauda(p) : MenorComAcumulada(1 - p);
-    return static_cast<Real>(Acerta(k, [&](std::int64_t j) { return CaudaEm(j) <= p; }));
+    const bool abaixo = p <= 0.5L;
+    const TAchado achado = abaixo ? MenorComCauda(p) : MenorComAcumulada(1 - p - MeiaUnidade);
+    const bool claro = achado.Claro && (abaixo || achado.K < PontoDaModa());
+    if (claro)
+        return static_cast<Real>(achado.K);
+    return static_cast<Real>(Acerta(achado.K, [&](std::int64_t j) { return CaudaEm(j) <= p; }));
 }
 
 std::optional<Real> THipergeometricaVerdadeira::CalculaMedia() const
