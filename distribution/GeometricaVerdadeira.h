@@ -18,6 +18,7 @@ protected:
     Real CalculaDensidade(Real x) const override;
     Real CalculaAcumulada(Real x) const override;
     Real CalculaCauda(Real x) const override;
+    Real CalculaIntervalo(Real a, Real b) const override;
     std::optional<Real> CalculaMedia() const override;
     std::optional<Real> CalculaVariancia() const override;
     std::optional<Real> CalculaModa() const override;

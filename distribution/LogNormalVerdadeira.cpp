@@ -1,5 +1,7 @@
 #include "LogNormalVerdadeira.h"
 
+#include "LogaritmoDuplo.h"
+#include "NormalPadrao.h"
 #include "PoliticaBoost.h"
 
 #include <boost/math/distributions/lognormal.hpp>
@@ -11,28 +13,50 @@ namespace {
 
 using Lei = boost::math::lognormal_distribution<Real, PoliticaVerdadeira>;
 
+constexpr Real Infinito = std::numeric_limits<Real>::infinity();
+
 } // namespace
 
 TLogNormalVerdadeira::TLogNormalVerdadeira(Real mu, Real sigma) : TVerdadeira("Log-normal"), FMu(mu), FSigma(sigma) {}
 
 Real TLogNormalVerdadeira::Maximo() const noexcept
 {
-    return std::numeric_limits<Real>::infinity();
+    return Infinito;
+}
+
+TDupla TLogNormalVerdadeira::Padroniza(Real x) const
+{
+    if (x == 0 || std::isinf(x))
+        return {x == 0 ? -Infinito : Infinito, 0};
+    const TDupla ln = LogaritmoDuplo(x);
+    const TDupla desvio = SomaExata(ln.Alto, -FMu);
+    const TDupla z = QuocienteDuplo(SomaExata(desvio.Alto, desvio.Baixo + ln.Baixo), {FSigma, 0});
+    if (!std::isfinite(z.Alto))
+        return {z.Alto, 0};
+    return z;
 }
 
 Real TLogNormalVerdadeira::CalculaDensidade(Real x) const
 {
-    return pdf(Lei(FMu, FSigma), x);
+    if (x == 0)
+        return 0;
+    return DensidadeNormalPadrao(Padroniza(x)) / FSigma / x;
 }
 
 Real TLogNormalVerdadeira::CalculaAcumulada(Real x) const
 {
-    return cdf(Lei(FMu, FSigma), x);
+    const TDupla z = Padroniza(x);
+    return CaudaNormalPadrao({-z.Alto, -z.Baixo});
 }
 
 Real TLogNormalVerdadeira::CalculaCauda(Real x) const
 {
-    return cdf(complement(Lei(FMu, FSigma), x));
+    return CaudaNormalPadrao(Padroniza(x));
+}
+
+Real TLogNormalVerdadeira::CalculaIntervalo(Real a, Real b) const
+{
+    return IntervaloNormalPadrao(Padroniza(a), Padroniza(b));
 }
 
 Real TLogNormalVerdadeira::CalculaQuantil(Real p) const

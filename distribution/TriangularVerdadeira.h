@@ -22,6 +22,7 @@ protected:
     std::optional<Real> CalculaMedia() const override;
     std::optional<Real> CalculaVariancia() const override;
     std::optional<Real> CalculaModa() const override;
+    std::optional<Real> PontoDeQuebra() const override;
 
 private:
     // The x with P(X <= x) = p and P(X > x) = q, from whichever of the two

@@ -2,7 +2,7 @@
 
 import mpmath as mp
 
-from comum import MINIMO80, Tabela, inversa_crescente, real80
+from comum import MINIMO80, Tabela, estreitos, inversa_crescente, real80
 
 
 def acumulada(a, b, x):
@@ -64,6 +64,7 @@ def tabela():
         else:
             intervalo = acumulada(a, b, hi) - acumulada(a, b, lo)
         t.linha("intervalo", [a, b], intervalo, a=lo, b=hi)
+        estreitos(t, [a, b], lambda x: acumulada(a, b, x), lambda x: cauda(a, b, x), [real80("0.25"), min(pontos)])
         t.linha("media", [a, b], a / (a + b))
         variancia = a * b / ((a + b) ** 2 * (a + b + 1))
         t.linha("variancia", [a, b], variancia)

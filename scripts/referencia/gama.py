@@ -109,6 +109,10 @@ def tabela():
     ]
     for alfa, beta, pontos in casos:
         continua(t, Gama(alfa, beta), pontos)
+    # A narrow interval where the two tails share fourteen digits.
+    lei = Gama("0.2034", "49.3")
+    a, b = real80("1.087459"), real80("1.087568")
+    t.linha("intervalo", lei.parametros, lei.cauda(a) - lei.cauda(b), a=a, b=b)
     for x in ["-1", "-1e300"]:
         lei = Gama("2", "3")
         t.linha("densidade", lei.parametros, 0, a=x)

@@ -2,7 +2,7 @@
 
 import mpmath as mp
 
-from comum import Tabela, inversa_crescente, momento, real80
+from comum import Tabela, estreitos, inversa_crescente, momento, real80
 
 
 def acumulada(k, x):
@@ -50,6 +50,7 @@ def tabela():
             t.linha("quantil_superior", [k], upper, a=p)
         a, b = real80(k / 2), real80(k * 3 / 2)
         t.linha("intervalo", [k], acumulada(k, b) - acumulada(k, a), a=a, b=b)
+        estreitos(t, [k], lambda x: acumulada(k, x), lambda x: cauda(k, x), [min(pontos), real80(k), max(pontos)])
         t.linha("media", [k], k)
         t.linha("variancia", [k], momento(2 * k))
         t.linha("desvio_padrao", [k], mp.sqrt(2 * k))
