@@ -40,6 +40,12 @@ std::optional<Real> TGeometricaVerdadeira::CalculaVariancia() const
     return (1 - FP) / (FP * FP);
 }
 
+// sqrt(1 - p)/p, also where the variance (1 - p)/p^2 leaves the range.
+std::optional<Real> TGeometricaVerdadeira::CalculaDesvioPadrao() const
+{
+    return std::sqrt(1 - FP) / FP;
+}
+
 std::optional<Real> TGeometricaVerdadeira::CalculaModa() const
 {
     if (FP == 0)

@@ -21,6 +21,7 @@ protected:
     Real CalculaIntervalo(Real a, Real b) const override;
     std::optional<Real> CalculaMedia() const override;
     std::optional<Real> CalculaVariancia() const override;
+    std::optional<Real> CalculaDesvioPadrao() const override;
     std::optional<Real> CalculaModa() const override;
     Real EstimaQuantil(Real p, bool superior) const override;
 

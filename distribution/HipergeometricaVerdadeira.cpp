@@ -55,6 +55,11 @@ Real LnTermoBinomial(std::int64_t x, std::int64_t m, std::int64_t a1, std::int64
            (lnDoisPi + std::log(fator)) / 2;
 }
 
+// How far, relative to its target, a tail may miss it and still count as a
+// tie: a few dozen units of the last place, far below the 1e-15 of the
+// true values.
+constexpr Real Folga = 64 * std::numeric_limits<Real>::epsilon();
+
 // Steps after which a running sum takes its term afresh, so that the
 // roundings of the mass ratios cannot pile up.
 constexpr int PassosPorRenovacao = 1024;
@@ -66,11 +71,6 @@ bool Longe(Real soma, Real alvo)
 {
     return std::fabs(soma - alvo) > 1e-13L * alvo;
 }
-
-// Half the spacing of the reals in [1/2, 1): a probability reported as
-// 1 less a sum s, rounded, reaches p there exactly when s is within this of
-// 1 - p.
-constexpr Real MeiaUnidade = 0x1p-65L;
 
 } // namespace
 
@@ -286,10 +286,14 @@ THipergeometricaVerdadeira::TAchado THipergeometricaVerdadeira::MenorComCauda(Re
     return {k, false};
 }
 
-// The search found the point by the tail on the small side; the answer
-// must agree with the probability that Acumulada or Cauda reports, which
-// may be the other side's complement and differ in the last bit, so the
-// neighbours are settled with that probability itself.
+// The search found the point by the tail on the small side, adding masses
+// one by one; its neighbours are settled with the tail as Acumulada or Cauda
+// computes it, on that same small side: beyond 1/2 the complement that
+// Acumulada reports rounds to a unit of the last place of 1, far coarser
+// than the gap between two far-tail points (1 - P(X <= k) = 1.0005e-18
+// against 1 - p = 9.758e-19 both report P(X <= k) as p). A tail within
+// Folga of its target counts as reaching it: a tie that the rounding of the
+// masses or of p itself would otherwise split.
 template <typename Atinge>
 std::int64_t THipergeometricaVerdadeira::Acerta(std::int64_t k, Atinge atinge) const
 {
@@ -302,28 +306,33 @@ std::int64_t THipergeometricaVerdadeira::Acerta(std::int64_t k, Atinge atinge) c
 
 // 1 - p is exact above 1/2, and P(X <= k) >= p exactly when P(X > k) <= 1 - p.
 // A point whose walk left the rule clear of a tie, at it and below it, is
-// the one the reported probabilities give, and no sum is taken again. Above
-// 1/2 the walk reads the small tail, while Acumulada reports 1 less it,
-// rounded, past the mode: there the walk seeks the tail within half a unit
-// of 1 - p, where that report reaches p, and is trusted only past the mode.
+// the one the small tail as computed gives too, and no sum is taken again.
 Real THipergeometricaVerdadeira::CalculaQuantil(Real p) const
 {
-    const bool abaixo = p <= 0.5L;
-    const TAchado achado = abaixo ? MenorComAcumulada(p) : MenorComCauda(1 - p + MeiaUnidade);
-    const bool claro = achado.Claro && (abaixo || achado.K - 1 >= PontoDaModa());
-    if (claro)
-        return static_cast<Real>(achado.K);
-    return static_cast<Real>(Acerta(achado.K, [&](std::int64_t j) { return AcumuladaEm(j) >= p; }));
+    if (p <= 0.5L) {
+        const TAchado achado = MenorComAcumulada(p);
+        return static_cast<Real>(achado.Claro ? achado.K : Acerta(achado.K, [&](std::int64_t j) {
+            return AcumuladaEm(j) >= p * (1 - Folga);
+        }));
+    }
+    const Real q = 1 - p;
+    const TAchado achado = MenorComCauda(q);
+    return static_cast<Real>(
+        achado.Claro ? achado.K : Acerta(achado.K, [&](std::int64_t j) { return CaudaEm(j) <= q * (1 + Folga); }));
 }
 
 Real THipergeometricaVerdadeira::CalculaQuantilSuperior(Real p) const
 {
-    const bool abaixo = p <= 0.5L;
-    const TAchado achado = abaixo ? MenorComCauda(p) : MenorComAcumulada(1 - p - MeiaUnidade);
-    const bool claro = achado.Claro && (abaixo || achado.K < PontoDaModa());
-    if (claro)
-        return static_cast<Real>(achado.K);
-    return static_cast<Real>(Acerta(achado.K, [&](std::int64_t j) { return CaudaEm(j) <= p; }));
+    if (p <= 0.5L) {
+        const TAchado achado = MenorComCauda(p);
+        return static_cast<Real>(
+            achado.Claro ? achado.K : Acerta(achado.K, [&](std::int64_t j) { return CaudaEm(j) <= p * (1 + Folga); }));
+    }
+    const Real q = 1 - p;
+    const TAchado achado = MenorComAcumulada(q);
+    return static_cast<Real>(achado.Claro ? achado.K : Acerta(achado.K, [&](std::int64_t j) {
+        return AcumuladaEm(j) >= q * (1 - Folga);
+    }));
 }
 
 std::optional<Real> THipergeometricaVerdadeira::CalculaMedia() const

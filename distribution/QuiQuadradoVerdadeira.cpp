@@ -1,5 +1,6 @@
 #include "QuiQuadradoVerdadeira.h"
 
+#include "GamaGrande.h"
 #include "InversaDeCauda.h"
 #include "PoliticaBoost.h"
 #include "PontoDeSela.h"
@@ -30,6 +31,18 @@ TQuiQuadradoVerdadeira::TQuiQuadradoVerdadeira(Real grausDeLiberdade)
 Real TQuiQuadradoVerdadeira::Maximo() const noexcept
 {
     return std::numeric_limits<Real>::infinity();
+}
+
+bool TQuiQuadradoVerdadeira::Grande() const
+{
+    return FK / 2 >= FormaGrande;
+}
+
+// The smaller tail: P(X <= x) below the mean, P(X > x) from it. x/2 is exact
+// wherever the tail is not 0.
+Real TQuiQuadradoVerdadeira::MenorGrande(Real x) const
+{
+    return CaudaMenorGrande(FK / 2, x / 2);
 }
 
 bool TQuiQuadradoVerdadeira::PelaSela() const
@@ -63,6 +76,8 @@ Real TQuiQuadradoVerdadeira::CalculaDensidade(Real x) const
 {
     if (x == 0 && FK < 2)
         return std::numeric_limits<Real>::infinity();
+    if (Grande())
+        return DensidadeGrande(FK / 2, x / 2) / 2;
     if (PelaSela())
         return DensidadePelaSela(x);
     return pdf(Lei(FK), x);
@@ -73,6 +88,8 @@ Real TQuiQuadradoVerdadeira::CalculaDensidade(Real x) const
 // complement.
 Real TQuiQuadradoVerdadeira::CalculaAcumulada(Real x) const
 {
+    if (Grande())
+        return x < FK ? MenorGrande(x) : 1 - MenorGrande(x);
     if (!PelaSela())
         return cdf(Lei(FK), x);
     if (x < FK)
@@ -82,6 +99,8 @@ Real TQuiQuadradoVerdadeira::CalculaAcumulada(Real x) const
 
 Real TQuiQuadradoVerdadeira::CalculaCauda(Real x) const
 {
+    if (Grande())
+        return x < FK ? 1 - MenorGrande(x) : MenorGrande(x);
     if (!PelaSela())
         return cdf(complement(Lei(FK), x));
     if (x < FK)
@@ -94,6 +113,9 @@ Real TQuiQuadradoVerdadeira::CalculaCauda(Real x) const
 // instead, and the search on ln x, from Boost's point or the mean, takes over.
 Real TQuiQuadradoVerdadeira::CalculaQuantil(Real p) const
 {
+    if (Grande())
+        if (const std::optional<Real> u = InverteGrande(FK / 2, p, true))
+            return 2 * *u;
     const Lei lei(FK);
     const Real x = quantile(lei, p);
     if (ProbabilidadeConfere(CalculaAcumulada(x), p))
@@ -104,6 +126,9 @@ Real TQuiQuadradoVerdadeira::CalculaQuantil(Real p) const
 
 Real TQuiQuadradoVerdadeira::CalculaQuantilSuperior(Real p) const
 {
+    if (Grande())
+        if (const std::optional<Real> u = InverteGrande(FK / 2, p, false))
+            return 2 * *u;
     const Lei lei(FK);
     const Real x = quantile(complement(lei, p));
     if (ProbabilidadeConfere(CalculaCauda(x), p))

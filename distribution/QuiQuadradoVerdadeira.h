@@ -22,8 +22,11 @@ protected:
     std::optional<Real> CalculaModa() const override;
 
 private:
-    // Large k take the saddle-point density, and the probabilities are
-    // corrected by it.
+    // From k = 2 FormaGrande on, the gamma function's large-shape tails of
+    // a = k/2 at x/2; below that, large k take the saddle-point density, and
+    // the probabilities are corrected by it.
+    bool Grande() const;
+    Real MenorGrande(Real x) const;
     bool PelaSela() const;
     Real DensidadePelaSela(Real x) const;
     Real CorrigePelaSela(Real probabilidade, Real x) const;

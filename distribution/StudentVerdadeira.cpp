@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace {
 
@@ -52,8 +53,17 @@ Real TStudentVerdadeira::CalculaDensidade(Real x) const
     return std::exp(-(FNu + 1) / 2 * ln) / (raiz * boost::math::beta(FNu / 2, 0.5L, politica));
 }
 
+// With one degree of freedom (Cauchy) the tail is 1/2 - atan(x)/pi, and
+// atan(1/x)/pi beyond x = 1. Boost takes that case through the arcsine of
+// the incomplete beta with 1 - x^2/(1 + x^2) rounded, which near 0 drops
+// the whole arctangent (1/2 at x = 1e-10, where the tail is
+// 1/2 - 3.2e-11).
 Real TStudentVerdadeira::CaudaPositiva(Real x) const
 {
+    if (FNu == 1) {
+        const Real pi = std::numbers::pi_v<Real>;
+        return x <= 1 ? 0.5L - std::atan(x) / pi : std::atan(1 / x) / pi;
+    }
     const Real r = std::sqrt(FNu) / x;
     if (r < LimiteAssintotico) {
         const PoliticaVerdadeira politica;

@@ -52,24 +52,27 @@ Real TTriangularVerdadeira::CalculaCauda(Real x) const
     return FDescida / FLargura + ((FC - ponto) / FLargura) * ((FSubida + distancia) / FSubida);
 }
 
-// a + sqrt(p (b - a)) sqrt(c - a) up to the mode and
-// b - sqrt(q (b - a)) sqrt(b - c) after it, both to twice the precision, so
+// a + sqrt(p) sqrt(b - a) sqrt(c - a) up to the mode and
+// b - sqrt(q) sqrt(b - a) sqrt(b - c) after it, all to twice the precision, so
 // that a quantile near 0, the difference of an end and a root, keeps its
 // digits. Neither root exceeds sqrt(b - a), so nothing overflows on a wide
-// triangle, and no quotient overflows on a narrow side. The side is chosen by
-// the smaller of p and q: beside a huge end (c - a)/(b - a) rounds to 1, and
-// so does p = 1 - q for a tiny upper tail.
+// triangle, no quotient overflows on a narrow side, and no product of a tiny
+// probability and a narrow width underflows before its root is taken. The
+// side is chosen by the smaller of p and q: beside a huge end
+// (c - a)/(b - a) rounds to 1, and so does p = 1 - q for a tiny upper tail.
 Real TTriangularVerdadeira::Inverte(TDupla p, TDupla q) const
 {
     const TDupla largura = SomaExata(FB, -FA);
+    const auto raizDaLargura = [&](TDupla probabilidade) {
+        return ProdutoDuplo(RaizDupla(probabilidade), RaizDupla(largura));
+    };
     const bool subida = p.Alto <= q.Alto ? p.Alto <= FSubida / FLargura : q.Alto > FDescida / FLargura;
     if (subida) {
-        const TDupla passo =
-            ProdutoDuplo(RaizDupla(ProdutoDuplo(p, largura)), RaizDupla(SomaExata(FC, -FA)));
+        const TDupla passo = ProdutoDuplo(raizDaLargura(p), RaizDupla(SomaExata(FC, -FA)));
         const TDupla ponto = SomaExata(FA, passo.Alto);
         return (ponto.Alto + (ponto.Baixo + passo.Baixo)) / FEscala;
     }
-    const TDupla passo = ProdutoDuplo(RaizDupla(ProdutoDuplo(q, largura)), RaizDupla(SomaExata(FB, -FC)));
+    const TDupla passo = ProdutoDuplo(raizDaLargura(q), RaizDupla(SomaExata(FB, -FC)));
     const TDupla ponto = SomaExata(FB, -passo.Alto);
     return (ponto.Alto + (ponto.Baixo - passo.Baixo)) / FEscala;
 }
@@ -111,6 +114,16 @@ std::optional<Real> TTriangularVerdadeira::CalculaMedia() const
 std::optional<Real> TTriangularVerdadeira::CalculaVariancia() const
 {
     return (FDescida * FDescida + FLargura * FSubida) / 18 / FEscala / FEscala;
+}
+
+// The root of the variance with the widths taken relative to b - a, the
+// largest of them, so that neither a wide triangle (whose variance leaves
+// the range) nor a narrow one (whose variance loses digits below it) loses
+// the deviation.
+std::optional<Real> TTriangularVerdadeira::CalculaDesvioPadrao() const
+{
+    const Real descida = FDescida / FLargura;
+    return FLargura * std::sqrt((descida * descida + FSubida / FLargura) / 18) / FEscala;
 }
 
 std::optional<Real> TTriangularVerdadeira::CalculaModa() const

@@ -21,6 +21,7 @@ protected:
     Real CalculaQuantilSuperior(Real p) const override;
     std::optional<Real> CalculaMedia() const override;
     std::optional<Real> CalculaVariancia() const override;
+    std::optional<Real> CalculaDesvioPadrao() const override;
     std::optional<Real> CalculaModa() const override;
     std::optional<Real> PontoDeQuebra() const override;
 

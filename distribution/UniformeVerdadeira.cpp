@@ -3,6 +3,8 @@
 #include "Dupla.h"
 #include "Escala.h"
 
+#include <cmath>
+
 // Closed forms. Boost's quantile p (b - a) + a cancels where a and the result
 // have opposite signs; here the width and the product are carried to twice
 // the precision, so a quantile near 0 keeps its digits too.
@@ -54,6 +56,13 @@ std::optional<Real> TUniformeVerdadeira::CalculaMedia() const
 std::optional<Real> TUniformeVerdadeira::CalculaVariancia() const
 {
     return FLargura * FLargura / 12 / FEscala / FEscala;
+}
+
+// (b - a)/sqrt(12) from the scaled width, also where the variance leaves the
+// range (a wide interval) or loses digits below it (a narrow one).
+std::optional<Real> TUniformeVerdadeira::CalculaDesvioPadrao() const
+{
+    return FLargura / std::sqrt(12.0L) / FEscala;
 }
 
 // Every point of [a, b] is a largest value.

@@ -19,6 +19,7 @@ protected:
     Real CalculaQuantilSuperior(Real p) const override;
     std::optional<Real> CalculaMedia() const override;
     std::optional<Real> CalculaVariancia() const override;
+    std::optional<Real> CalculaDesvioPadrao() const override;
     std::optional<Real> CalculaModa() const override;
 
 private:

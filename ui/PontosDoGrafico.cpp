@@ -191,9 +191,30 @@ bool NaSombra(const std::vector<TFaixa>& sombra, Real k)
     return std::any_of(sombra.begin(), sombra.end(), [k](const TFaixa& f) { return k >= f.Inicio && k <= f.Fim; });
 }
 
+// Where no finite value carries mass (p = 0 on the pages that count the
+// failures before a success): empty axes around the marks, and why.
+TPontosDoGrafico SemMassa(const std::vector<Real>& marcas)
+{
+    TPontosDoGrafico grafico;
+    Real inicio = 0;
+    Real fim = 1;
+    for (const Real marca : marcas) {
+        if (std::isfinite(marca)) {
+            inicio = std::min(inicio, std::floor(marca));
+            fim = std::max(fim, std::ceil(marca));
+        }
+    }
+    grafico.Inicio = ParaEixo(inicio - 0.5L);
+    grafico.Fim = ParaEixo(fim + 0.5L);
+    grafico.Nota = "Nenhum sucesso ocorre: a probabilidade de cada valor é 0";
+    return grafico;
+}
+
 TPontosDoGrafico Discreto(const TVerdadeira& verdadeira, const std::vector<TFaixa>& sombra,
                           const std::vector<Real>& marcas)
 {
+    if (!std::isfinite(verdadeira.Quantil(CaudaForaDoGrafico)))
+        return SemMassa(marcas);
     const auto [inicio, fim] = Faixa(verdadeira, marcas);
     const TMassas massas(verdadeira);
     TPontosDoGrafico grafico;
@@ -212,7 +233,12 @@ TPontosDoGrafico Discreto(const TVerdadeira& verdadeira, const std::vector<TFaix
     } else {
         const Real largura = std::ceil(valores / GruposDeValores);
         grafico.Curva.push_back({ParaEixo(inicio - 0.5L), 0});
-        for (Real k0 = inicio; k0 <= fim; k0 += largura) {
+        // Counted with an integer for the same reason: far out, k0 + largura
+        // may round back to k0.
+        for (int i = 0; i <= GruposDeValores; ++i) {
+            const Real k0 = inicio + i * largura;
+            if (k0 > fim)
+                break;
             const Real k1 = std::min(k0 + largura - 1, fim);
             const double altura = massas.Maior(k0, k1);
             grafico.Curva.push_back({ParaEixo(k0 - 0.5L), altura});

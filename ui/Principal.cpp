@@ -194,11 +194,11 @@ void TFormPrincipal::CriaControles()
 
     connect(PCDistro, &PageControl::currentChanged, this, Protegido([this] {
                 PCDistroChange();
-                emit PaginaAtualizada();
+                emit FAvisos.PaginaMudou();
             }));
     connect(BBCalcular, &QPushButton::clicked, this, Protegido([this] {
                 BBCalcularClick();
-                emit PaginaAtualizada();
+                emit FAvisos.MemoriaMudou();
             }));
     connect(BBLimpar, &QPushButton::clicked, this, Protegido([this] { BBLimparClick(); }));
     connect(BBSair, &QPushButton::clicked, this, Protegido([this] { BBSairClick(); }));

@@ -2,6 +2,7 @@
 
 #include "Distribuicao.h"
 #include "Fabrica.h"
+#include "OrigemDaAnalise.h"
 #include "Real.h"
 
 #include <QStringList>
@@ -23,25 +24,20 @@ struct TPagina;
 // The main window: one tab per distribution, one shared set of fields, and a
 // memory row per page with the six field values of its last calculation or
 // clearing, held as the values that calculation used.
-class TFormPrincipal : public QWidget {
+class TFormPrincipal : public QWidget, public TOrigemDaAnalise {
     Q_OBJECT
 
 public:
     TFormPrincipal();
     ~TFormPrincipal() override;
 
-    const TPagina& PaginaAtiva() const;
-    // The active page's memory row: EPar1, EPar2, EPar3, EX, EFDP, EFPA.
-    std::array<Real, 6> MemoriaAtiva() const;
-    // Puts a value into X, as if typed there.
-    void UsaEmX(const QString& texto);
-    // What the fields show, for copying: the page, its visible parameters,
-    // x, f(x) and F(x).
-    QStringList TextosDoResultado() const;
-
-signals:
-    // After every successful Calcular and every page change.
-    void PaginaAtualizada();
+    QWidget& Janela() override { return *this; }
+    const TPagina& PaginaAtiva() const override;
+    std::array<Real, 6> MemoriaAtiva() const override;
+    void UsaEmX(const QString& texto) override;
+    // The page, its visible parameters, x, f(x) and F(x).
+    QStringList TextosDoResultado() const override;
+    TAvisosDaOrigem& Avisos() override { return FAvisos; }
 
 private:
     friend struct InspecaoDaJanela; // the tests read the private state
@@ -84,6 +80,7 @@ private:
     std::array<Real, 3> FParametros{};
     // The active page's distribution, only while a handler needs it.
     std::unique_ptr<TDistribuicao> FDistribuicao;
+    TAvisosDaOrigem FAvisos;
 };
 
 // The one main window, set before its creation event runs.

@@ -134,9 +134,12 @@ def continua(t, lei, pontos=(), probabilidades=PROBABILIDADES, caudas=("1e-300",
     variancia = momento(lei.variancia())
     t.linha("media", par, momento(lei.media()))
     t.linha("variancia", par, variancia)
-    # The standard deviation is the root of the 80-bit variance, so none is
-    # checked where the variance underflows.
-    if variancia is None or variancia >= MINIMO80:
+    # A law that gives its standard deviation apart from the variance has it
+    # checked also where the variance leaves the range; elsewhere it is the
+    # root of the 80-bit variance, so none is checked where that underflows.
+    if hasattr(lei, "desvio_padrao"):
+        t.linha("desvio_padrao", par, momento(lei.desvio_padrao()))
+    elif variancia is None or variancia >= MINIMO80:
         t.linha("desvio_padrao", par, None if variancia is None else mp.sqrt(variancia))
     t.linha("mediana", par, lei.mediana())
     t.linha("moda", par, lei.moda())

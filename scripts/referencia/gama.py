@@ -9,7 +9,7 @@ import functools
 
 import mpmath as mp
 
-from comum import MINIMO80, Tabela, continua, inversa, real80
+from comum import DENORMAL80, MINIMO80, Tabela, continua, inversa, real80
 
 # Extra digits: at alfa = 1e8 the logarithm of the density is a difference of
 # terms near 2e9.
@@ -113,6 +113,15 @@ def tabela():
     lei = Gama("0.2034", "49.3")
     a, b = real80("1.087459"), real80("1.087568")
     t.linha("intervalo", lei.parametros, lei.cauda(a) - lei.cauda(b), a=a, b=b)
+    # At 0 and below the smallest normal standardized point, for shapes whose
+    # Gamma(alfa + 1) overflows: P(X <= x) is 0 in 80 bits there.
+    for alfa, beta, x in [("1e4", "2", "0"), ("1e8", "0.001", "0"), ("1e4", "2", "1e-4935"),
+                          ("3.5", "1e-5", "1e-4940")]:
+        lei, x = Gama(alfa, beta), real80(x)
+        assert x == 0 or lei.acumulada(x) < DENORMAL80 / 2
+        t.linha("densidade", lei.parametros, 0, a=x)
+        t.linha("acumulada", lei.parametros, 0, a=x)
+        t.linha("cauda", lei.parametros, 1, a=x)
     for x in ["-1", "-1e300"]:
         lei = Gama("2", "3")
         t.linha("densidade", lei.parametros, 0, a=x)

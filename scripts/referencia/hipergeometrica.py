@@ -38,7 +38,8 @@ def tabela():
     t = Tabela("hipergeometrica")
     casos = [(20, 7, 12), (50, 25, 10), (1000, 10, 500), (10, 10, 4), (10, 0, 3), (30, 12, 0), (1, 1, 1),
              (1000, 600, 700), (100000, 2000, 30000), (1000000, 500000, 500000), (1000000, 100, 100000),
-             (1000000, 300000, 1000), (1000000, 999999, 3), (6, 2, 3), (4, 1, 2)]
+             (1000000, 300000, 1000), (1000000, 999999, 3), (6, 2, 3), (4, 1, 2),
+             (1000000000, 300000000, 200000)]
     for N, K, n in casos:
         inferior, superior, massas = distribuicao(N, K, n)
         ks = sorted(massas)
@@ -76,11 +77,19 @@ def tabela():
                 t.linha("densidade", parametros, 0, a=x)
         for p in ["1e-300", "1e-100", "1e-18", "0.01", "0.3", "0.5", "0.95", "0.999999", "0.999999999999999999"]:
             p = real80(p)
-            # Compared as the program reports the probabilities, in 80 bits:
-            # a quantile gives back the point whose reported probability it
-            # is given, also where that rounds (near 1, to 2^-64).
-            t.linha("quantil", parametros, min(k for k in ks if real80(acumuladas[k]) >= p), a=p)
-            t.linha("quantil_superior", parametros, min(k for k in ks if real80(caudas[k]) <= p), a=p)
+            # The rule read on the smaller side, exactly: near 1 the 80-bit
+            # P(X <= k) rounds to 2^-64, far coarser than the gaps between
+            # far-tail points. A tie to 60 digits counts as reached.
+            folga = mp.mpf("1e-50")
+            q = 1 - p
+            if p <= mp.mpf(1) / 2:
+                quantil = min(k for k in ks if acumuladas[k] >= p * (1 - folga))
+                superior = min(k for k in ks if caudas[k] <= p * (1 + folga))
+            else:
+                quantil = min(k for k in ks if caudas[k] <= q * (1 + folga))
+                superior = min(k for k in ks if acumuladas[k] >= q * (1 - folga))
+            t.linha("quantil", parametros, quantil, a=p)
+            t.linha("quantil_superior", parametros, superior, a=p)
         a, b = ks[len(ks) // 3], ks[2 * len(ks) // 3]
         intervalo = sum(massas[k] for k in ks if a <= k <= b)
         t.linha("intervalo", parametros, intervalo, a=a, b=b)

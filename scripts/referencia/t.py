@@ -6,8 +6,15 @@ import mpmath as mp
 from comum import Tabela, estreitos, inversa_crescente, momento, real80
 
 
+# Below this |x| the tail is taken as 1/2 less P(0 < T <= x), whose
+# incomplete beta mpmath sums at a point near 0 rather than near 1.
+PERTO_DE_ZERO = mp.mpf("1e-3")
+
+
 def cauda_positiva(nu, x):
     """P(T > x) for x >= 0."""
+    if x < PERTO_DE_ZERO:
+        return (1 - mp.betainc(mp.mpf(1) / 2, nu / 2, 0, x * x / (nu + x * x), regularized=True)) / 2
     return mp.betainc(nu / 2, mp.mpf(1) / 2, 0, nu / (nu + x * x), regularized=True) / 2
 
 
@@ -39,6 +46,8 @@ def tabela():
         pontos = {mp.mpf(0)}
         for d in ["0.5", "1", "3"]:
             pontos |= {real80(d), -real80(d)}
+        # Near 0, where the tail is 1/2 less a term proportional to x.
+        pontos |= {-real80("1e-10"), real80("1e-9"), -real80("1e-6")}
         for q in ["1e-20", "1e-100", "1e-300"]:
             x = real80(ponto_da_cauda(nu, mp.mpf(q)))
             pontos |= {x, -x}
@@ -46,7 +55,7 @@ def tabela():
             t.linha("densidade", [nu], densidade(nu, x), a=x)
             t.linha("acumulada", [nu], cauda(nu, -x), a=x)
             t.linha("cauda", [nu], cauda(nu, x), a=x)
-        ps = ["1e-300", "1e-100", "1e-18", "0.01", "0.3", "0.5", "0.95", "0.999999"]
+        ps = ["1e-300", "1e-100", "1e-18", "0.01", "0.3", "0.49999999999", "0.5", "0.95", "0.999999"]
         for p in [real80(pp) for pp in ps] + [real80(1 - mp.mpf("1e-18"))]:
             t.linha("quantil", [nu], quantil(nu, p), a=p)
             t.linha("quantil_superior", [nu], -quantil(nu, p), a=p)

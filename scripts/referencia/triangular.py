@@ -45,6 +45,9 @@ class Triangular:
         a, b, c = self.a, self.b, self.c
         return (a * a + b * b + c * c - a * b - a * c - b * c) / 18
 
+    def desvio_padrao(self):
+        return mp.sqrt(self.variancia())
+
     def mediana(self):
         return self.quantil(mp.mpf(1) / 2)
 
@@ -63,10 +66,14 @@ def tabela():
         ("1e6", "1000002", "1000001.5", ["1000000.3", "1000001.9"]),
         ("-3", "-1", "-2.9", ["-2.95", "-1.5"]),
         ("-2", "1", "-1.5", ["0"]),
+        ("-1e4000", "1e4000", "5e3999", ["0"]),
+        ("0", "1e-300", "3e-301", ["1e-301"]),
     ]
     # Quantiles near 0, where an end and a root cancel: on the rising side of
     # the second triangle and on the falling side of the last.
     perto_de_zero = {("-1", "3", "0.5"): ["0.1666667"], ("-2", "1", "-1.5"): ["0.86666667", "0.13333333"]}
+    # A probability and a width whose product underflows before its root.
+    perto_de_zero[("0", "1e-300", "3e-301")] = ["1e-4900"]
     for a, b, c, pontos in casos:
         extras = perto_de_zero.get((a, b, c), [])
         continua(t, Triangular(a, b, c), pontos, PROBABILIDADES + extras, caudas=("1e-30", "1e-10", "0.05"))

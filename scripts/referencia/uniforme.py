@@ -32,6 +32,9 @@ class Uniforme:
     def variancia(self):
         return (self.b - self.a) ** 2 / 12
 
+    def desvio_padrao(self):
+        return (self.b - self.a) / mp.sqrt(12)
+
     def mediana(self):
         return self.media()
 
@@ -49,6 +52,7 @@ def tabela():
         ("-5", "-4.75", ["-4.9"]),
         ("-1e4932", "1e4932", ["0", "-1e4931", "9e4931"]),
         ("1e6", "1000000.000001", ["1000000.0000003"]),
+        ("-1e4000", "1e4000", ["0"]),
     ]
     # Quantiles near 0, where a and p (b - a) cancel.
     perto_de_zero = {("-1", "3"): ["0.25000025", "0.74999975"]}

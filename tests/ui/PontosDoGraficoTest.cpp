@@ -3,6 +3,7 @@
 // distribution with a single sharp peak and a million values.
 
 #include "PontosDoGrafico.h"
+#include "Vigia.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,28 @@ protected:
 
 private:
     const Real FValores;
+};
+
+// Equal masses on the whole numbers from 2^70 to 2^70 + 25600, where one
+// step of a real is 128: a group of 26 values added to its first value
+// rounds back to it.
+class TDistante final : public TVerdadeira {
+public:
+    TDistante() : TVerdadeira("Distante") {}
+    bool Discreta() const noexcept override { return true; }
+    Real Minimo() const noexcept override { return Inicio; }
+    Real Maximo() const noexcept override { return Inicio + 25600; }
+    static constexpr Real Inicio = 1180591620717411303424.0L;
+
+protected:
+    Real CalculaDensidade(Real) const override { return 1.0L / 201; }
+    Real CalculaAcumulada(Real) const override { return 0.5L; }
+    Real CalculaCauda(Real) const override { return 0.5L; }
+    Real CalculaQuantil(Real) const override { return Minimo(); }
+    Real CalculaQuantilSuperior(Real) const override { return Maximo(); }
+    std::optional<Real> CalculaMedia() const override { return std::nullopt; }
+    std::optional<Real> CalculaVariancia() const override { return std::nullopt; }
+    std::optional<Real> CalculaModa() const override { return std::nullopt; }
 };
 
 constexpr Real Infinito = std::numeric_limits<Real>::infinity();
@@ -128,4 +151,14 @@ TEST(PontosDoGrafico, WidensTheRangeToTheMarks)
     EXPECT_LT(grafico.Inicio, -5.5);
     EXPECT_GT(grafico.Fim, 1e9);
     EXPECT_LE(grafico.Curva.size(), 2002U);
+}
+
+TEST(PontosDoGrafico, GroupsFarOutValuesInBoundedSteps)
+{
+    const TVigia vigia("valores distantes", std::chrono::seconds(20));
+    const TDistante distante;
+    const TPontosDoGrafico grafico = CalculaPontos(distante, {{TDistante::Inicio, Infinito}}, {});
+    EXPECT_LE(grafico.Curva.size(), 2004U);
+    EXPECT_LE(grafico.Sombra.size(), 4004U);
+    EXPECT_GE(grafico.Curva.size(), 4U);
 }

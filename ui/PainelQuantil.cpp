@@ -1,0 +1,111 @@
+#include "PainelQuantil.h"
+
+#include "Exceptions.h"
+#include "ProbabilityText.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+TPainelQuantil::TPainelQuantil(QWidget* pai) : QWidget(pai)
+{
+    setObjectName("TSQuantil");
+    auto* forma = new QFormLayout(this);
+    EP = NovoCampo(this, "EP", "Probabilidade p");
+    EP->setText("0,95");
+    EP->setToolTip("Uma fração (0,95) ou um percentual (95%)");
+    RBEsquerda = Novo<QRadioButton>(this, "RBEsquerda");
+    RBEsquerda->setText("à esquerda");
+    RBEsquerda->setChecked(true);
+    RBDireita = Novo<QRadioButton>(this, "RBDireita");
+    RBDireita->setText("à direita");
+    RBCentral = Novo<QRadioButton>(this, "RBCentral");
+    RBCentral->setText("central");
+    auto* lados = new QHBoxLayout;
+    for (QRadioButton* lado : {RBEsquerda, RBDireita, RBCentral})
+        lados->addWidget(lado);
+    EQuantil = NovoResultado(this, "EQuantil", "Quantil");
+    LRegra = Novo<QLabel>(this, "LRegra");
+    LRegra->setWordWrap(true);
+    BBUsarEmX = Novo<QPushButton>(this, "BBUsarEmX");
+    BBUsarEmX->setText("&Usar em X");
+    BBUsarEmX->setToolTip("Põe o quantil no campo X da janela principal");
+    forma->addRow("p", EP);
+    forma->addRow("Área", lados);
+    forma->addRow("Quantil", EQuantil);
+    forma->addRow(LRegra);
+    forma->addRow(BBUsarEmX);
+
+    connect(EP, &QLineEdit::textChanged, this, &TPainelQuantil::Mudou);
+    for (QRadioButton* lado : {RBEsquerda, RBDireita, RBCentral})
+        connect(lado, &QRadioButton::toggled, this, &TPainelQuantil::Mudou);
+    connect(BBUsarEmX, &QPushButton::clicked, this, &TPainelQuantil::UsarEmX);
+}
+
+TLadoQuantil TPainelQuantil::LadoEscolhido() const
+{
+    if (RBDireita->isChecked())
+        return TLadoQuantil::Direita;
+    return RBCentral->isChecked() ? TLadoQuantil::Central : TLadoQuantil::Esquerda;
+}
+
+void TPainelQuantil::Consulta(const TVerdadeira* verdadeira, bool discreta, const TFormatoDaAnalise& formato)
+{
+    FQuantil.reset();
+    FFalha.clear();
+    EQuantil->setText(SemValor);
+    BBUsarEmX->setEnabled(false);
+    switch (LadoEscolhido()) {
+    case TLadoQuantil::Esquerda:
+        LRegra->setText(discreta ? "Menor k com P(X ≤ k) ≥ p" : "O x com P(X ≤ x) = p");
+        break;
+    case TLadoQuantil::Direita:
+        LRegra->setText(discreta ? "Menor k com P(X > k) ≤ p" : "O x com P(X > x) = p");
+        break;
+    case TLadoQuantil::Central:
+        LRegra->setText(discreta ? "De menor k com P(X ≤ k) ≥ (1 − p)/2 a menor k com P(X > k) ≤ (1 − p)/2"
+                                 : "De x₁ a x₂ com P(X < x₁) = P(X > x₂) = (1 − p)/2");
+        break;
+    }
+    if (!verdadeira)
+        return;
+    try {
+        Real p = 0;
+        try {
+            p = TextToProbability(EP->text().toStdString());
+        } catch (const EConvertError&) {
+            throw Exception("Análise: O valor de p é inválido");
+        }
+        FQuantil = CalculaQuantil(*verdadeira, LadoEscolhido(), p);
+        if (LadoEscolhido() == TLadoQuantil::Central) {
+            EQuantil->setText(formato.Ponto(FQuantil->Inferior) + " a " + formato.Ponto(FQuantil->Superior));
+        } else {
+            EQuantil->setText(formato.Ponto(FQuantil->Inferior));
+            BBUsarEmX->setEnabled(true);
+        }
+    } catch (const std::exception& e) {
+        FFalha = e.what();
+    }
+}
+
+QString TPainelQuantil::TextoDoValor() const
+{
+    return EQuantil->text();
+}
+
+QString TPainelQuantil::Descricao() const
+{
+    const QString p = EP->text().trimmed();
+    switch (LadoEscolhido()) {
+    case TLadoQuantil::Esquerda:
+        return "Quantil à esquerda de " + p;
+    case TLadoQuantil::Direita:
+        return "Quantil à direita de " + p;
+    case TLadoQuantil::Central:
+        break;
+    }
+    return "Intervalo central de " + p;
+}
