@@ -206,12 +206,17 @@ std::string Calcula(const TPedido& pedido)
     linha.Par("moda", Valor(*lei, TGrandeza::Moda));
     if (pedido.X) {
         linha.Par("densidade", Valor(*lei, TGrandeza::Densidade, *pedido.X));
+        linha.Par("ln_densidade", Valor(*lei, TGrandeza::LnDensidade, *pedido.X));
         linha.Par("acumulada", Valor(*lei, TGrandeza::Acumulada, *pedido.X));
+        linha.Par("ln_acumulada", Valor(*lei, TGrandeza::LnAcumulada, *pedido.X));
         linha.Par("cauda", Valor(*lei, TGrandeza::Cauda, *pedido.X));
+        linha.Par("ln_cauda", Valor(*lei, TGrandeza::LnCauda, *pedido.X));
         linha.Par("pagina", Pagina(pedido));
     }
-    if (pedido.A)
+    if (pedido.A) {
         linha.Par("intervalo", Valor(*lei, TGrandeza::Intervalo, *pedido.A, *pedido.B));
+        linha.Par("ln_intervalo", Valor(*lei, TGrandeza::LnIntervalo, *pedido.A, *pedido.B));
+    }
     if (pedido.P) {
         linha.Par("quantil", Valor(*lei, TGrandeza::Quantil, *pedido.P));
         linha.Par("quantil_superior", Valor(*lei, TGrandeza::QuantilSuperior, *pedido.P));

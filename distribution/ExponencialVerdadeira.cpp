@@ -1,9 +1,11 @@
 #include "ExponencialVerdadeira.h"
 
 #include "PoliticaBoost.h"
+#include "Potencia.h"
 
 #include <boost/math/distributions/exponential.hpp>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -38,6 +40,23 @@ Real TExponencialVerdadeira::CalculaAcumulada(Real x) const
 Real TExponencialVerdadeira::CalculaCauda(Real x) const
 {
     return boost::math::cdf(boost::math::complement(Exponencial(FMedia), x));
+}
+
+// e^(-x/mean) / mean far out, or everywhere for the largest means.
+Real TExponencialVerdadeira::CalculaLnDensidade(Real x) const
+{
+    return -PotenciaDaRazao(x, FMedia, 1) - std::log(FMedia);
+}
+
+// 1 - e^-u = u (1 - u/2 + ...) with u = x/mean below the normal range.
+Real TExponencialVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    return LnPotenciaDaRazao(x, FMedia, 1);
+}
+
+Real TExponencialVerdadeira::CalculaLnCauda(Real x) const
+{
+    return -PotenciaDaRazao(x, FMedia, 1);
 }
 
 Real TExponencialVerdadeira::CalculaQuantil(Real p) const

@@ -1,6 +1,7 @@
 #include "GamaVerdadeira.h"
 
 #include "GamaGrande.h"
+#include "GamaRegularizada.h"
 #include "PoliticaBoost.h"
 #include "Potencia.h"
 
@@ -140,6 +141,62 @@ Real TGamaVerdadeira::CalculaCauda(Real x) const
     if (ponto.R == 0)
         return q;
     return q - ponto.R * Derivada(FAlfa, ponto.U);
+}
+
+namespace {
+
+// ln Gamma(a + 1) for any shape.
+Real LnGamaDoSeguinte(Real a)
+{
+    return a < FormaGrande ? LnGamaUmMais(a) : boost::math::lgamma(a + 1, PoliticaVerdadeira());
+}
+
+// ln(u^(a - 1) e^-u / Gamma(a)), the logarithm of Derivada.
+Real LnDerivada(Real a, Real u)
+{
+    return std::log(a) + LnPrefixoGama(a, u) - std::log(u);
+}
+
+// A tail's logarithm at U + R from the one at U: its derivative in u is
+// the density over the tail, with the sign of the side.
+Real LnCaudaNoPonto(Real a, TPonto ponto, Real lnCauda, Real sinal)
+{
+    if (ponto.R == 0 || std::isinf(lnCauda))
+        return lnCauda;
+    return lnCauda + sinal * ponto.R * std::exp(LnDerivada(a, ponto.U) - lnCauda);
+}
+
+} // namespace
+
+// The logarithms below the normal range, from those of the tails' factor
+// x^a e^-x / Gamma(a + 1) and their fractions (see GamaRegularizada.h).
+// Below the smallest normal u, from the leading terms as above.
+Real TGamaVerdadeira::CalculaLnDensidade(Real x) const
+{
+    if (x == 0)
+        return FAlfa == 1 ? -std::log(FBeta) : std::log(DensidadeNaOrigem(FAlfa, FBeta));
+    const TPonto ponto = Padroniza(x, FBeta);
+    if (std::isinf(ponto.U))
+        return -Infinito;
+    if (ponto.U < MenorNormal)
+        return LnPotenciaDaRazao(x, FBeta, FAlfa - 1) + std::log(FAlfa) - LnGamaDoSeguinte(FAlfa) - std::log(FBeta);
+    return LnDerivada(FAlfa, ponto.U) - std::log(FBeta) + ponto.R * ((FAlfa - 1) / ponto.U - 1);
+}
+
+Real TGamaVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    const TPonto ponto = Padroniza(x, FBeta);
+    if (ponto.U < MenorNormal)
+        return LnPotenciaDaRazao(x, FBeta, FAlfa) - LnGamaDoSeguinte(FAlfa);
+    return LnCaudaNoPonto(FAlfa, ponto, LnGamaRegularizada(FAlfa, ponto.U).Inferior, 1);
+}
+
+Real TGamaVerdadeira::CalculaLnCauda(Real x) const
+{
+    const TPonto ponto = Padroniza(x, FBeta);
+    if (std::isinf(ponto.U))
+        return -Infinito;
+    return LnCaudaNoPonto(FAlfa, ponto, LnGamaRegularizada(FAlfa, ponto.U).Superior, -1);
 }
 
 Real TGamaVerdadeira::CalculaQuantil(Real p) const

@@ -19,6 +19,9 @@ protected:
     Real CalculaAcumulada(Real x) const override;
     Real CalculaCauda(Real x) const override;
     Real CalculaIntervalo(Real a, Real b) const override;
+    Real CalculaLnDensidade(Real x) const override;
+    Real CalculaLnAcumulada(Real x) const override;
+    Real CalculaLnCauda(Real x) const override;
     std::optional<Real> CalculaMedia() const override;
     std::optional<Real> CalculaVariancia() const override;
     std::optional<Real> CalculaDesvioPadrao() const override;

@@ -113,13 +113,17 @@ std::int64_t THipergeometricaVerdadeira::PontoDaModa() const
 
 // C(K, k) C(N - K, n - k) / C(N, n) as three binomial terms with p = n/N:
 // the powers of p and q cancel between them.
-Real THipergeometricaVerdadeira::Massa(std::int64_t k) const
+Real THipergeometricaVerdadeira::LnMassa(std::int64_t k) const
 {
     const std::int64_t N = FPopulacao, K = FSucessos, n = FRetiradas;
-    const Real ln = LnTermoBinomial(k, K, K * n, K * (N - n), N) +
-                    LnTermoBinomial(n - k, N - K, (N - K) * n, (N - K) * (N - n), N) -
-                    LnTermoBinomial(n, N, N * n, N * (N - n), N);
-    return std::exp(ln);
+    return LnTermoBinomial(k, K, K * n, K * (N - n), N) +
+           LnTermoBinomial(n - k, N - K, (N - K) * n, (N - K) * (N - n), N) -
+           LnTermoBinomial(n, N, N * n, N * (N - n), N);
+}
+
+Real THipergeometricaVerdadeira::Massa(std::int64_t k) const
+{
+    return std::exp(LnMassa(k));
 }
 
 Real THipergeometricaVerdadeira::RazaoAcima(std::int64_t k) const
@@ -179,6 +183,45 @@ Real THipergeometricaVerdadeira::CaudaEm(std::int64_t x) const
     if (x < Menor())
         return 1;
     return x >= PontoDaModa() ? SomaAcima(x) : 1 - SomaAbaixo(x);
+}
+
+// The sums of SomaAbaixo and SomaAcima relative to their first mass, whose
+// logarithm is added: so a far tail keeps its digits below the normal range.
+Real THipergeometricaVerdadeira::LnSoma(std::int64_t primeiro, bool abaixo) const
+{
+    const Real lnPrimeiro = LnMassa(primeiro);
+    const std::int64_t fim = abaixo ? Menor() : Maior();
+    const std::int64_t passo = abaixo ? -1 : 1;
+    Real termo = 1;
+    Real soma = 1;
+    for (std::int64_t k = primeiro, passos = 1; k != fim; k += passo, ++passos) {
+        termo = passos % PassosPorRenovacao == 0 ? std::exp(LnMassa(k + passo) - lnPrimeiro)
+                                                 : termo * (abaixo ? RazaoAbaixo(k) : RazaoAcima(k));
+        const Real proxima = soma + termo;
+        if (proxima == soma)
+            break;
+        soma = proxima;
+    }
+    return lnPrimeiro + std::log(soma);
+}
+
+// Below the normal range only on the far side of the mode, where the sums
+// run.
+Real THipergeometricaVerdadeira::CalculaLnDensidade(Real x) const
+{
+    return LnMassa(static_cast<std::int64_t>(x));
+}
+
+Real THipergeometricaVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    const auto k = static_cast<std::int64_t>(x);
+    return k < PontoDaModa() ? LnSoma(k, true) : std::log1p(-SomaAcima(k));
+}
+
+Real THipergeometricaVerdadeira::CalculaLnCauda(Real x) const
+{
+    const auto k = static_cast<std::int64_t>(x);
+    return k >= PontoDaModa() ? LnSoma(k + 1, false) : std::log1p(-SomaAbaixo(k));
 }
 
 Real THipergeometricaVerdadeira::CalculaDensidade(Real x) const

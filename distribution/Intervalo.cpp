@@ -6,6 +6,7 @@
 
 #include "Verdadeira.h"
 
+#include "Dupla.h"
 #include "Quadratura.h"
 
 #include <cmath>
@@ -83,11 +84,22 @@ Real TVerdadeira::SomaDasMassas(Real a, Real b) const
 }
 
 // The density integrated on [a, b], in two pieces where it has a point that
-// is not smooth inside; empty where the rule cannot settle.
+// is not smooth inside; empty where the rule cannot settle. A node a + u
+// is evaluated at its rounded point, a few units of the last place of a
+// away, which on a stretch of a few such units is a large part of it: what
+// the rounding moved is given back through the slope of ln f, which on so
+// narrow a stretch is its secant between the two ends.
 std::optional<Real> TVerdadeira::IntegralDaDensidade(Real a, Real b) const
 {
     const auto trecho = [&](Real inicio, Real fim) {
-        return IntegralDeGauss([&](Real u) { return CalculaDensidade(inicio + u); }, fim - inicio);
+        const Real razao = CalculaDensidade(fim) / CalculaDensidade(inicio);
+        const Real inclinacao = razao > 0 && std::isfinite(razao) ? std::log(razao) / (fim - inicio) : 0;
+        const auto densidade = [&](Real u) {
+            const TDupla x = SomaExata(inicio, u);
+            const Real f = CalculaDensidade(x.Alto);
+            return x.Baixo == 0 ? f : f * std::exp(inclinacao * x.Baixo);
+        };
+        return IntegralDeGauss(densidade, fim - inicio);
     };
     const std::optional<Real> quebra = PontoDeQuebra();
     if (!quebra || !(*quebra > a && *quebra < b))

@@ -1,5 +1,6 @@
 #include "LogNormalVerdadeira.h"
 
+#include "LnNormal.h"
 #include "LogaritmoDuplo.h"
 #include "NormalPadrao.h"
 #include "PoliticaBoost.h"
@@ -57,6 +58,26 @@ Real TLogNormalVerdadeira::CalculaCauda(Real x) const
 Real TLogNormalVerdadeira::CalculaIntervalo(Real a, Real b) const
 {
     return IntervaloNormalPadrao(Padroniza(a), Padroniza(b));
+}
+
+// Below the normal range: beyond 150 standard deviations of ln X, or where
+// sigma x is huge.
+Real TLogNormalVerdadeira::CalculaLnDensidade(Real x) const
+{
+    if (x == 0)
+        return -Infinito;
+    return LnDensidadeNormalPadrao(Padroniza(x)) - std::log(FSigma) - std::log(x);
+}
+
+Real TLogNormalVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    const TDupla t = Padroniza(x);
+    return LnCaudaNormalDistante({-t.Alto, -t.Baixo});
+}
+
+Real TLogNormalVerdadeira::CalculaLnCauda(Real x) const
+{
+    return LnCaudaNormalDistante(Padroniza(x));
 }
 
 Real TLogNormalVerdadeira::CalculaQuantil(Real p) const

@@ -18,6 +18,9 @@ protected:
     Real CalculaAcumulada(Real x) const override;
     Real CalculaCauda(Real x) const override;
     Real CalculaIntervalo(Real a, Real b) const override;
+    Real CalculaLnDensidade(Real x) const override;
+    Real CalculaLnAcumulada(Real x) const override;
+    Real CalculaLnCauda(Real x) const override;
     Real CalculaQuantil(Real p) const override;
     Real CalculaQuantilSuperior(Real p) const override;
     std::optional<Real> CalculaMedia() const override;

@@ -1,5 +1,6 @@
 #include "NormalVerdadeira.h"
 
+#include "LnNormal.h"
 #include "NormalPadrao.h"
 #include "PoliticaBoost.h"
 
@@ -58,6 +59,24 @@ Real TNormalVerdadeira::CalculaCauda(Real x) const
 Real TNormalVerdadeira::CalculaIntervalo(Real a, Real b) const
 {
     return IntervaloNormalPadrao(Padroniza(a), Padroniza(b));
+}
+
+// The density underflows far out, or everywhere for the widest normals.
+Real TNormalVerdadeira::CalculaLnDensidade(Real x) const
+{
+    return LnDensidadeNormalPadrao(Padroniza(x)) - std::log(FDesvioPadrao);
+}
+
+// A tail below the normal range lies beyond 150 standard deviations.
+Real TNormalVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    const TDupla t = Padroniza(x);
+    return LnCaudaNormalDistante({-t.Alto, -t.Baixo});
+}
+
+Real TNormalVerdadeira::CalculaLnCauda(Real x) const
+{
+    return LnCaudaNormalDistante(Padroniza(x));
 }
 
 // mean + sd z with z = -sqrt(2) erfc_inv(2p), as Boost's normal quantile

@@ -1,5 +1,6 @@
 #include "StudentVerdadeira.h"
 
+#include "BetaRegularizada.h"
 #include "PoliticaBoost.h"
 
 #include <boost/math/distributions/students_t.hpp>
@@ -18,6 +19,24 @@ using Lei = boost::math::students_t_distribution<Real, PoliticaVerdadeira>;
 // nu / (nu + x^2), which beyond x ~ 1e2466 overflows and gives 0 where heavy
 // tails (nu < 1) still hold probabilities like 1e-300.
 constexpr Real LimiteAssintotico = 1e-30L;
+
+// The point of the beta function for |x|: w = nu / (nu + x^2) and 1 - w,
+// from s = |x| / sqrt(nu) or 1/s^2 so that x^2 cannot overflow.
+struct TPontoBeta {
+    Real W;
+    Real Resto;
+};
+
+TPontoBeta PontoBeta(Real nu, Real x)
+{
+    const Real s = std::fabs(x) / std::sqrt(nu);
+    if (s <= 1) {
+        const Real s2 = s * s;
+        return {1 / (1 + s2), s2 / (1 + s2)};
+    }
+    const Real r = 1 / s / s;
+    return {r / (1 + r), 1 / (1 + r)};
+}
 
 } // namespace
 
@@ -70,6 +89,33 @@ Real TStudentVerdadeira::CaudaPositiva(Real x) const
         return std::pow(r, FNu) / (FNu * boost::math::beta(FNu / 2, 0.5L, politica));
     }
     return cdf(complement(Lei(FNu), x));
+}
+
+// f(x) = w^(nu/2) (1 - w)^(1/2) / (|x| B(nu/2, 1/2)); the tail beyond |x| is
+// half of I_w(nu/2, 1/2). Only the far side of 0 can fall below the normal
+// range.
+Real TStudentVerdadeira::CalculaLnDensidade(Real x) const
+{
+    if (x == 0)
+        return std::log(CalculaDensidade(x));
+    const TPontoBeta w = PontoBeta(FNu, x);
+    return LnPrefixoBeta(FNu / 2, 0.5L, w.W, w.Resto) - std::log(std::fabs(x));
+}
+
+Real TStudentVerdadeira::LnCaudaPositiva(Real x) const
+{
+    const TPontoBeta w = PontoBeta(FNu, x);
+    return LnBetaIncompleta(FNu / 2, 0.5L, w.W, w.Resto).Inferior - std::numbers::ln2_v<Real>;
+}
+
+Real TStudentVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    return x < 0 ? LnCaudaPositiva(-x) : std::log(CalculaAcumulada(x));
+}
+
+Real TStudentVerdadeira::CalculaLnCauda(Real x) const
+{
+    return x > 0 ? LnCaudaPositiva(x) : std::log(CalculaCauda(x));
 }
 
 // Each probability from the tail on its own side, so that neither is formed

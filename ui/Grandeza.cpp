@@ -25,6 +25,14 @@ std::optional<Real> Calcula(const TVerdadeira& v, TGrandeza grandeza, Real a, Re
         return v.Cauda(a);
     case TGrandeza::Intervalo:
         return v.Intervalo(a, b);
+    case TGrandeza::LnDensidade:
+        return v.LnDensidade(a);
+    case TGrandeza::LnAcumulada:
+        return v.LnAcumulada(a);
+    case TGrandeza::LnCauda:
+        return v.LnCauda(a);
+    case TGrandeza::LnIntervalo:
+        return v.LnIntervalo(a, b);
     case TGrandeza::Quantil:
         return v.Quantil(a);
     case TGrandeza::QuantilSuperior:

@@ -20,6 +20,10 @@ enum class TGrandeza {
     Acumulada,
     Cauda,
     Intervalo,
+    LnDensidade,
+    LnAcumulada,
+    LnCauda,
+    LnIntervalo,
     Quantil,
     QuantilSuperior
 };

@@ -65,6 +65,10 @@ def tabela():
             intervalo = acumulada(a, b, hi) - acumulada(a, b, lo)
         t.linha("intervalo", [a, b], intervalo, a=lo, b=hi)
         estreitos(t, [a, b], lambda x: acumulada(a, b, x), lambda x: cauda(a, b, x), [real80("0.25"), min(pontos)])
+        # A stretch of eight units of the last place near 1, where the
+        # density moves by 1e-6 of itself across it when beta is not 1.
+        estreitos(t, [a, b], lambda x: acumulada(a, b, x), lambda x: cauda(a, b, x), [real80("0.999999999999")],
+                  [mp.ldexp(1, -61)])
         t.linha("media", [a, b], a / (a + b))
         variancia = a * b / ((a + b) ** 2 * (a + b + 1))
         t.linha("variancia", [a, b], variancia)
