@@ -1,5 +1,6 @@
 #include "GamaVerdadeira.h"
 
+#include "Dupla.h"
 #include "GamaGrande.h"
 #include "GamaRegularizada.h"
 #include "PoliticaBoost.h"
@@ -32,6 +33,30 @@ constexpr Real FormaSemMassaNaOrigem = 3;
 Real LnGamaUmMais(Real a)
 {
     return std::log1p(boost::math::tgamma1pm1(a, PoliticaVerdadeira()));
+}
+
+// Below e^LnPontoDaSerie, far below the mean of a shape under 1,
+// P(alfa, u) is u^alfa / Gamma(alfa + 1) to within alfa u of itself, so its
+// inverse (p Gamma(alfa + 1))^(1/alfa) holds to within u.
+constexpr Real LnPontoDaSerie = -46;
+
+// There a quantile magnifies the error of the probability by 1/alfa (1e4
+// at alfa = 1e-4), more than Boost's inverse holds (3e-15 off at p = 1/2):
+// x = beta e^((ln P + ln Gamma(1 + alfa))/alfa), the exponent carried to
+// twice the precision from the logarithm of P. Empty where the point is not
+// that far below the mean or x leaves the normal range.
+std::optional<Real> QuantilDaSerie(Real alfa, Real beta, Real lnP)
+{
+    if (!(alfa < 1))
+        return std::nullopt;
+    const TDupla lnU = QuocienteDuplo(SomaExata(lnP, LnGamaUmMais(alfa)), {alfa, 0});
+    if (!(lnU.Alto < LnPontoDaSerie))
+        return std::nullopt;
+    const TDupla lnX = SomaExata(lnU.Alto, std::log(beta));
+    const Real x = std::exp(lnX.Alto) * std::exp(lnX.Baixo + lnU.Baixo);
+    if (!(x >= MenorNormal) || std::isinf(x))
+        return std::nullopt;
+    return x;
 }
 
 // The point in units of beta, U + R: the quotient and the remainder its
@@ -204,6 +229,8 @@ Real TGamaVerdadeira::CalculaQuantil(Real p) const
     if (FAlfa >= FormaGrande)
         if (const std::optional<Real> u = InverteGrande(FAlfa, p, true))
             return *u * FBeta;
+    if (const std::optional<Real> x = QuantilDaSerie(FAlfa, FBeta, std::log(p)))
+        return *x;
     const Real u = boost::math::gamma_p_inv(FAlfa, p, PoliticaVerdadeira());
     if (u >= MenorNormal)
         return u * FBeta;
@@ -218,6 +245,8 @@ Real TGamaVerdadeira::CalculaQuantilSuperior(Real p) const
     if (FAlfa >= FormaGrande)
         if (const std::optional<Real> u = InverteGrande(FAlfa, p, false))
             return *u * FBeta;
+    if (const std::optional<Real> x = QuantilDaSerie(FAlfa, FBeta, std::log1p(-p)))
+        return *x;
     const Real u = boost::math::gamma_q_inv(FAlfa, p, PoliticaVerdadeira());
     if (u >= MenorNormal)
         return u * FBeta;

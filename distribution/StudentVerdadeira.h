@@ -28,6 +28,9 @@ protected:
 private:
     // P(T > x) for x >= 0, and the x >= 0 where it equals q <= 1/2.
     Real CaudaPositiva(Real x) const;
+    // Whether the density's exponent at x is carried to twice the precision.
+    bool ExpoenteDuplo(Real x) const;
+    Real CaudaPelaSerie(Real x) const;
     Real LnCaudaPositiva(Real x) const;
     Real PontoDaCauda(Real q) const;
 
