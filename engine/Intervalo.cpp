@@ -48,14 +48,14 @@ private:
 
 } // namespace
 
-Real TVerdadeira::AcumuladaEm(Real x) const
+Real TVerdadeira::AcumuladaAte(Real x) const
 {
     if (AbaixoDoSuporte(x))
         return 0;
     return AcimaDoSuporte(x) ? 1 : CalculaAcumulada(x);
 }
 
-Real TVerdadeira::CaudaEm(Real x) const
+Real TVerdadeira::CaudaAlem(Real x) const
 {
     if (AbaixoDoSuporte(x))
         return 1;
@@ -66,9 +66,9 @@ Real TVerdadeira::CaudaEm(Real x) const
 // P(X > antes) - P(X > b).
 TVerdadeira::TDiferenca TVerdadeira::Diferenca(Real antes, Real b) const
 {
-    const Real ateB = AcumuladaEm(b);
-    const Real alemDeAntes = CaudaEm(antes);
-    const Real menor = ateB < alemDeAntes ? AcumuladaEm(antes) : CaudaEm(b);
+    const Real ateB = AcumuladaAte(b);
+    const Real alemDeAntes = CaudaAlem(antes);
+    const Real menor = ateB < alemDeAntes ? AcumuladaAte(antes) : CaudaAlem(b);
     const Real maior = ateB < alemDeAntes ? ateB : alemDeAntes;
     const Real valor = maior - menor;
     const Real condicao = valor > 0 ? (maior + menor) / valor : std::numeric_limits<Real>::infinity();

@@ -104,8 +104,8 @@ private:
     auto Avalia(const char* quantidade, Calculo calculo) const;
 
     // The tails at points that may lie outside the support.
-    Real AcumuladaEm(Real x) const;
-    Real CaudaEm(Real x) const;
+    Real AcumuladaAte(Real x) const;
+    Real CaudaAlem(Real x) const;
     // The interval as the difference of the two tails on the side where
     // both are small, with its condition: the sum of the two terms over
     // their difference, which multiplies their rounding errors.
