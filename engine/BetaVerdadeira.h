@@ -2,7 +2,8 @@
 
 #include "Verdadeira.h"
 
-// True values of the beta distribution with shapes alfa, beta > 0.
+// True values of the beta distribution with shapes alfa, beta > 0, from the
+// incomplete beta function of the numerical kernels.
 class TBetaVerdadeira final : public TVerdadeira {
 public:
     TBetaVerdadeira(Real alfa, Real beta);
@@ -25,8 +26,8 @@ protected:
     std::optional<Real> CalculaModa() const override;
 
 private:
-    // Raises for shapes where Boost's incomplete beta cannot be trusted.
-    void ExigeFormasAlcancaveis() const;
+    // The point where the lower tail (inferior) or the upper one is p.
+    Real QuantilDaBeta(Real p, bool inferior) const;
 
     const Real FAlfa;
     const Real FBeta;

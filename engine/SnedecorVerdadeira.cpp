@@ -1,5 +1,7 @@
 #include "SnedecorVerdadeira.h"
 
+#include "BetaGrande.h"
+#include "BetaIncompleta.h"
 #include "BetaRegularizada.h"
 #include "FormaDaBeta.h"
 #include "InversaDeCauda.h"
@@ -9,64 +11,89 @@
 #include <boost/math/special_functions/beta.hpp>
 
 #include <cmath>
-#include <exception>
 #include <limits>
-#include <stdexcept>
 
 namespace {
 
 using Lei = boost::math::fisher_f_distribution<Real, PoliticaVerdadeira>;
 
-// The point of the beta function, w = d1 x / (d1 x + d2), and 1 - w, each
-// formed from the smaller of v = d1 x / d2 and 1/v so that neither
-// overflows nor is 1 less a small number.
-struct TPontoBeta {
-    Real W;
-    Real Resto;
-};
-
-TPontoBeta PontoBeta(Real d1, Real d2, Real x)
+// X = (d2/d1) Z/(1 - Z) with Z ~ Beta(d1/2, d2/2): the point of Z is
+// d1 x / (d1 x + d2) and its complement d2 / (d1 x + d2), both quotients
+// carried to twice the precision, whose rounding the large shapes would
+// otherwise multiply.
+TPontoBeta PontoDaBeta(Real d1, Real d2, Real x)
 {
-    const Real v = d1 / d2 * x;
-    if (v <= 1)
-        return {v / (1 + v), 1 / (1 + v)};
-    const Real inverso = d2 / d1 / x;
-    return {1 / (1 + inverso), inverso / (1 + inverso)};
+    const TRealDuplo produto = ProdutoExato(d1, x);
+    const TRealDuplo soma = produto + TRealDuplo{d2, 0};
+    return {produto / soma, TRealDuplo{d2, 0} / soma};
 }
 
 } // namespace
 
 TSnedecorVerdadeira::TSnedecorVerdadeira(Real d1, Real d2) : TVerdadeira("F de Snedecor"), FD1(d1), FD2(d2) {}
 
-void TSnedecorVerdadeira::ExigeFormasAlcancaveis() const
-{
-    ExigeFormasDaBeta(FD1 / 2, FD2 / 2);
-}
-
 Real TSnedecorVerdadeira::Maximo() const noexcept
 {
     return std::numeric_limits<Real>::infinity();
 }
 
-// For d1 < 2 the density has its pole at 0; Boost calls that an overflow.
+// For d1 < 2 the density has its pole at 0, for d1 = 2 it is 1 there.
+// Elsewhere it is the prefactor of the incomplete beta at the point of Z
+// over x: f(x) = f_Z(z) dz/dx, and dz/dx = z (1 - z) / x.
 Real TSnedecorVerdadeira::CalculaDensidade(Real x) const
 {
-    ExigeFormasAlcancaveis();
-    if (x == 0 && FD1 < 2)
-        return std::numeric_limits<Real>::infinity();
-    return pdf(Lei(FD1, FD2), x);
+    if (x == 0)
+        return FD1 < 2 ? std::numeric_limits<Real>::infinity() : FD1 == 2 ? 1 : 0;
+    if (FormasDoBoost(FD1 / 2, FD2 / 2))
+        return pdf(Lei(FD1, FD2), x);
+    return PrefatorBeta(FD1 / 2, FD2 / 2, PontoDaBeta(FD1, FD2, x)) / x;
 }
 
 Real TSnedecorVerdadeira::CalculaAcumulada(Real x) const
 {
-    ExigeFormasAlcancaveis();
-    return AcumuladaDaBeta(Lei(FD1, FD2), x);
+    if (FormasDoBoost(FD1 / 2, FD2 / 2))
+        return AcumuladaDaBeta(Lei(FD1, FD2), x);
+    return BetaIncompleta(FD1 / 2, FD2 / 2, PontoDaBeta(FD1, FD2, x)).Inferior;
 }
 
 Real TSnedecorVerdadeira::CalculaCauda(Real x) const
 {
-    ExigeFormasAlcancaveis();
-    return CaudaDaBeta(Lei(FD1, FD2), x);
+    if (FormasDoBoost(FD1 / 2, FD2 / 2))
+        return CaudaDaBeta(Lei(FD1, FD2), x);
+    return BetaIncompleta(FD1 / 2, FD2 / 2, PontoDaBeta(FD1, FD2, x)).Superior;
+}
+
+// The search that gives the last digits starts at that of Z, taken to X
+// through its side nearer 0 (Boost's inverse costs more than the search,
+// and in far tails gives up after hundreds of steps); on Boost's shapes at
+// Boost's inverse where it lands near p, else at the tails' leading terms:
+// with a = d1/2, b = d2/2 and B = B(a, b), P(X <= x) ~ (d1 x/d2)^a / (a B)
+// and P(X > x) ~ (d2/(d1 x))^b / (b B).
+Real TSnedecorVerdadeira::QuantilDaF(Real p, bool inferior) const
+{
+    const auto acumulada = [&](Real x) { return CalculaAcumulada(x); };
+    const auto cauda = [&](Real x) { return CalculaCauda(x); };
+    const auto densidade = [&](Real x) { return CalculaDensidade(x); };
+    const Real a = FD1 / 2, b = FD2 / 2;
+    Real inicio;
+    if (!FormasDoBoost(a, b)) {
+        const TPontoBeta z = InicioDoQuantilBeta(a, b, p, inferior);
+        inicio = FD2 / FD1 * (z.X.Alto / z.Y.Alto);
+    } else if (inferior) {
+        const Lei lei(FD1, FD2);
+        inicio = InicioConferido([&] { return quantile(lei, p); }, acumulada, p, [&] {
+            const PoliticaVerdadeira politica;
+            return FD2 / FD1 * std::pow(p * a * boost::math::beta(a, b, politica), 1 / a);
+        });
+    } else {
+        const Lei lei(FD1, FD2);
+        inicio = InicioConferido([&] { return quantile(complement(lei, p)); }, cauda, p, [&] {
+            const PoliticaVerdadeira politica;
+            return FD2 / FD1 / std::pow(p * b * boost::math::beta(a, b, politica), 1 / b);
+        });
+    }
+    return InverteCaudaMenor(acumulada, cauda, densidade, p, inicio, std::numeric_limits<Real>::infinity(),
+                             inferior);
 }
 
 // f(x) = w^a (1 - w)^b / (x B(a, b)) with a = d1/2, b = d2/2, and the tails
@@ -75,54 +102,30 @@ Real TSnedecorVerdadeira::CalculaLnDensidade(Real x) const
 {
     if (x == 0)
         return std::log(CalculaDensidade(x));
-    const TPontoBeta w = PontoBeta(FD1, FD2, x);
-    return LnPrefixoBeta(FD1 / 2, FD2 / 2, w.W, w.Resto) - std::log(x);
+    const TPontoBeta w = PontoDaBeta(FD1, FD2, x);
+    return LnPrefixoBeta(FD1 / 2, FD2 / 2, w.X.Alto, w.Y.Alto) - std::log(x);
 }
 
 Real TSnedecorVerdadeira::CalculaLnAcumulada(Real x) const
 {
-    const TPontoBeta w = PontoBeta(FD1, FD2, x);
-    return LnBetaIncompleta(FD1 / 2, FD2 / 2, w.W, w.Resto).Inferior;
+    const TPontoBeta w = PontoDaBeta(FD1, FD2, x);
+    return LnBetaIncompleta(FD1 / 2, FD2 / 2, w.X.Alto, w.Y.Alto).Inferior;
 }
 
 Real TSnedecorVerdadeira::CalculaLnCauda(Real x) const
 {
-    const TPontoBeta w = PontoBeta(FD1, FD2, x);
-    return LnBetaIncompleta(FD1 / 2, FD2 / 2, w.W, w.Resto).Superior;
+    const TPontoBeta w = PontoDaBeta(FD1, FD2, x);
+    return LnBetaIncompleta(FD1 / 2, FD2 / 2, w.X.Alto, w.Y.Alto).Superior;
 }
 
-// Boost's inverse where it lands near p, else the tails' leading terms,
-// start the search that gives the last digits: with a = d1/2, b = d2/2 and
-// B = B(a, b), P(X <= x) ~ (d1 x/d2)^a / (a B) and
-// P(X > x) ~ (d2/(d1 x))^b / (b B).
 Real TSnedecorVerdadeira::CalculaQuantil(Real p) const
 {
-    ExigeFormasAlcancaveis();
-    const Lei lei(FD1, FD2);
-    const auto acumulada = [&](Real x) { return cdf(lei, x); };
-    const auto cauda = [&](Real x) { return cdf(complement(lei, x)); };
-    const Real inicio = InicioConferido([&] { return quantile(lei, p); }, acumulada, p, [&] {
-        const PoliticaVerdadeira politica;
-        const Real a = FD1 / 2, b = FD2 / 2;
-        return FD2 / FD1 * std::pow(p * a * boost::math::beta(a, b, politica), 1 / a);
-    });
-    return InverteCaudaMenor(acumulada, cauda, [&](Real x) { return pdf(lei, x); }, p, inicio,
-                             std::numeric_limits<Real>::infinity(), true);
+    return QuantilDaF(p, true);
 }
 
 Real TSnedecorVerdadeira::CalculaQuantilSuperior(Real p) const
 {
-    ExigeFormasAlcancaveis();
-    const Lei lei(FD1, FD2);
-    const auto acumulada = [&](Real x) { return cdf(lei, x); };
-    const auto cauda = [&](Real x) { return cdf(complement(lei, x)); };
-    const Real inicio = InicioConferido([&] { return quantile(complement(lei, p)); }, cauda, p, [&] {
-        const PoliticaVerdadeira politica;
-        const Real a = FD1 / 2, b = FD2 / 2;
-        return FD2 / FD1 / std::pow(p * b * boost::math::beta(a, b, politica), 1 / b);
-    });
-    return InverteCaudaMenor(acumulada, cauda, [&](Real x) { return pdf(lei, x); }, p, inicio,
-                             std::numeric_limits<Real>::infinity(), false);
+    return QuantilDaF(p, false);
 }
 
 std::optional<Real> TSnedecorVerdadeira::CalculaMedia() const

@@ -25,8 +25,8 @@ protected:
     std::optional<Real> CalculaModa() const override;
 
 private:
-    // Raises for shapes where Boost's incomplete beta cannot be trusted.
-    void ExigeFormasAlcancaveis() const;
+    // The point where the lower tail (inferior) or the upper one is p.
+    Real QuantilDaF(Real p, bool inferior) const;
 
     const Real FD1;
     const Real FD2;

@@ -91,6 +91,15 @@ void TPainelQuantil::Consulta(const TVerdadeira* verdadeira, bool discreta, cons
     }
 }
 
+std::vector<TMarca> TPainelQuantil::Pontos() const
+{
+    if (!FQuantil)
+        return {};
+    if (LadoEscolhido() == TLadoQuantil::Central)
+        return {{"x₁", FQuantil->Inferior}, {"x₂", FQuantil->Superior}};
+    return {{"q", FQuantil->Inferior}};
+}
+
 QString TPainelQuantil::TextoDoValor() const
 {
     return EQuantil->text();

@@ -2,11 +2,13 @@
 
 #include "Consulta.h"
 #include "ControlesDaAnalise.h"
+#include "PontosDoGrafico.h"
 
 #include <QWidget>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -32,6 +34,8 @@ public:
     // "Quantil à esquerda de 0,95", "Intervalo central de 90%", … as typed.
     QString Descricao() const;
     QString TextoDoValor() const;
+    // The quantile's point ("q"), or the central stretch's ends ("x₁", "x₂").
+    std::vector<TMarca> Pontos() const;
 
 signals:
     // The user changed p or the side.
