@@ -14,7 +14,7 @@ using Momento = std::optional<Real>;
 
 const Real Pi = std::numbers::pi_v<Real>;
 
-const std::array<TEntradaDoGuia, 18> Entradas{{
+const std::array<TEntradaDoGuia, NumeroDePaginas> Entradas{{
     {"Exponencial",
      "O tempo de espera até o próximo evento quando os eventos ocorrem ao acaso, a uma taxa constante. "
      "Exemplo: se um atendente recebe em média uma ligação a cada 4 minutos, qual a probabilidade de esperar "
@@ -375,9 +375,15 @@ std::string HtmlDoGuia(const TEntradaDoGuia& entrada)
     return html;
 }
 
-std::string SignificadoDoParametro(std::size_t pagina, std::size_t k)
+const TEntradaDoGuia& EntradaDoGuia(const TPagina& pagina)
 {
-    if (pagina >= Entradas.size() || k >= Entradas[pagina].NumParametros)
+    return Entradas[static_cast<std::size_t>(&pagina - Paginas().data())];
+}
+
+std::string SignificadoDoParametro(const TPagina& pagina, std::size_t k)
+{
+    const TEntradaDoGuia& entrada = EntradaDoGuia(pagina);
+    if (k >= entrada.NumParametros)
         return {};
-    return Entradas[pagina].Parametros[k].Significado;
+    return entrada.Parametros[k].Significado;
 }

@@ -6,6 +6,7 @@
 // the variance the guide states are also given as functions, so that they
 // can be held against the engine's. Qt-free; the windows show the text.
 
+#include "Fabrica.h"
 #include "Real.h"
 
 #include <array>
@@ -42,10 +43,11 @@ struct TEntradaDoGuia {
 
 // One entry per page, in page-index order.
 std::span<const TEntradaDoGuia> EntradasDoGuia();
+const TEntradaDoGuia& EntradaDoGuia(const TPagina& pagina);
 
 // The whole entry as one HTML document.
 std::string HtmlDoGuia(const TEntradaDoGuia& entrada);
 
 // The one-line meaning of a page's k-th parameter (from 0); empty when the
 // page has no such parameter.
-std::string SignificadoDoParametro(std::size_t pagina, std::size_t k);
+std::string SignificadoDoParametro(const TPagina& pagina, std::size_t k);

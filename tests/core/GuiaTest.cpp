@@ -22,11 +22,6 @@ void PrintTo(const Caso& caso, std::ostream* saida)
     *saida << caso.Comando << ' ' << caso.P1 << ' ' << caso.P2 << ' ' << caso.P3;
 }
 
-std::size_t IndiceDaPagina(const TPagina& pagina)
-{
-    return static_cast<std::size_t>(&pagina - Paginas().data());
-}
-
 void Compara(const char* nome, std::optional<Real> doGuia, std::optional<Real> doMotor)
 {
     ASSERT_EQ(doGuia.has_value(), doMotor.has_value()) << nome;
@@ -44,7 +39,7 @@ TEST_P(MomentosDoGuiaTest, AreTheEngines)
     const Caso& caso = GetParam();
     const TPagina* pagina = PaginaDoComando(caso.Comando);
     ASSERT_NE(pagina, nullptr);
-    const TEntradaDoGuia& entrada = EntradasDoGuia()[IndiceDaPagina(*pagina)];
+    const TEntradaDoGuia& entrada = EntradaDoGuia(*pagina);
     const auto motor = CriaVerdadeira(*pagina, caso.P1, caso.P2, caso.P3);
     Compara("média", entrada.Media(caso.P1, caso.P2, caso.P3), motor->Media());
     Compara("variância", entrada.Variancia(caso.P1, caso.P2, caso.P3), motor->Variancia());
@@ -88,7 +83,7 @@ TEST(GuiaTest, StatedRelationsHoldInTheEngine)
 TEST(GuiaTest, NamesEachPageAndParameterAsTheWindowDoes)
 {
     for (const TPagina& pagina : Paginas()) {
-        const TEntradaDoGuia& entrada = EntradasDoGuia()[IndiceDaPagina(pagina)];
+        const TEntradaDoGuia& entrada = EntradaDoGuia(pagina);
         EXPECT_STREQ(entrada.Legenda, pagina.Legenda);
         const auto classica = pagina.Classica(1, 2, 3);
         ASSERT_EQ(entrada.NumParametros, classica->NumParametros()) << pagina.Legenda;
@@ -96,18 +91,17 @@ TEST(GuiaTest, NamesEachPageAndParameterAsTheWindowDoes)
                                      classica->NomeParametro3()};
         for (std::size_t k = 0; k < entrada.NumParametros; ++k) {
             EXPECT_EQ(entrada.Parametros[k].Nome, nomes[k]) << pagina.Legenda;
-            EXPECT_EQ(SignificadoDoParametro(IndiceDaPagina(pagina), k), entrada.Parametros[k].Significado);
+            EXPECT_EQ(SignificadoDoParametro(pagina, k), entrada.Parametros[k].Significado);
         }
-        EXPECT_EQ(SignificadoDoParametro(IndiceDaPagina(pagina), entrada.NumParametros), "");
+        EXPECT_EQ(SignificadoDoParametro(pagina, entrada.NumParametros), "");
     }
-    EXPECT_EQ(SignificadoDoParametro(Paginas().size(), 0), "");
 }
 
 // The plain texts go into the page escaped, so that "a < b" is not taken
 // for the start of a tag.
 TEST(GuiaTest, PlainTextsAreEscapedInTheHtml)
 {
-    const std::string html = HtmlDoGuia(EntradasDoGuia()[IndiceDaPagina(*PaginaDoComando("uniforme"))]);
+    const std::string html = HtmlDoGuia(EntradaDoGuia(*PaginaDoComando("uniforme")));
     EXPECT_NE(html.find("Fim b do intervalo (a &lt; b)"), std::string::npos);
     EXPECT_EQ(html.find("(a < b)"), std::string::npos);
 }
