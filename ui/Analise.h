@@ -13,6 +13,7 @@
 class QLabel;
 class QSpinBox;
 class QTabWidget;
+class TAnuncio;
 class TGraficoAnalise;
 class TPainelMomentos;
 class TPainelProbabilidade;
@@ -47,6 +48,10 @@ private:
     void GuardaGeometria() const;
     void DesenhaGrafico();
     void MostraMensagens();
+    // The shaded region and its value: "P(X ≤ 2) = 0,6321205588".
+    QString Sombreado() const;
+    // What is spoken after a change: the result, then any message.
+    QString Resumo() const;
     bool ConsultandoQuantil() const;
     TFormatoDaAnalise Formato() const;
 
@@ -61,6 +66,7 @@ private:
     TPainelQuantil* FQuantil = nullptr;
     TPainelMomentos* GBMomentos = nullptr;
     QSpinBox* SEAlgarismos = nullptr;
+    TAnuncio* LAnuncio = nullptr;
 
     std::unique_ptr<TVerdadeira> FVerdadeira;
     std::optional<Real> FX;
