@@ -215,6 +215,24 @@ std::int32_t XDiscreto(Real x)
 
 } // namespace
 
+std::string RecusaDeX(const TPagina& pagina, Real x)
+{
+    try {
+        if (!std::isfinite(x))
+            throw Exception(XInvalido);
+        if (pagina.Discreta)
+            XDiscreto(x);
+        else
+            XContinuo(x);
+        return {};
+    } catch (const Exception&) {
+        if (pagina.Discreta)
+            return "O campo X da página só aceita inteiros de -2147483648 a 2147483647";
+        return "O campo X da página só aceita números até " + GeneralText(std::numeric_limits<double>::max(), 6) +
+               " em módulo";
+    }
+}
+
 TValoresDaPagina ValoresDaPagina(const TPagina& pagina, Real P1, Real P2, Real P3, Real x)
 {
     const std::unique_ptr<TDistribuicao> classica = pagina.Classica(P1, P2, P3);

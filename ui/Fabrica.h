@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 struct TPagina {
@@ -45,4 +46,8 @@ struct TValoresDaPagina {
     double f;
     double F;
 };
+// Why the page's X field cannot hold x (a double on a continuous page, a
+// 32-bit integer on a discrete one), or empty when it can.
+std::string RecusaDeX(const TPagina& pagina, Real x);
+
 TValoresDaPagina ValoresDaPagina(const TPagina& pagina, Real P1, Real P2, Real P3, Real x);

@@ -1,14 +1,11 @@
 #include "GraficoAnalise.h"
 
-#include "Exceptions.h"
 #include "NumberText.h"
 
-#include <QApplication>
 #include <QAreaSeries>
-#include <QClipboard>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPainter>
-#include <QSvgGenerator>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -115,7 +112,11 @@ TGraficoAnalise::TGraficoAnalise(QWidget* parent) : QChartView(parent)
         serie->attachAxis(FEixoX);
         serie->attachAxis(FEixoY);
     }
+    // The view starts with an empty chart of its own, which setChart lets go
+    // of without deleting.
+    QChart* vazio = chart();
     setChart(grafico);
+    delete vazio;
     setRenderHint(QPainter::Antialiasing, false);
     setMinimumSize(320, 220);
 }
@@ -136,31 +137,4 @@ void TGraficoAnalise::Mostra(const TPontosDoGrafico& pontos, std::optional<doubl
 void TGraficoAnalise::Limpa()
 {
     Mostra({}, std::nullopt);
-}
-
-void TGraficoAnalise::CopiaImagem()
-{
-    QApplication::clipboard()->setImage(grab().toImage());
-}
-
-void TGraficoAnalise::Salva(const QString& arquivo)
-{
-    bool salvo = false;
-    if (arquivo.endsWith(".svg", Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setFileName(arquivo);
-        svg.setSize(size());
-        svg.setViewBox(rect());
-        svg.setTitle("Quelvoran");
-        QPainter pintor;
-        salvo = pintor.begin(&svg);
-        if (salvo) {
-            render(&pintor);
-            salvo = pintor.end();
-        }
-    } else {
-        salvo = grab().save(arquivo, "PNG");
-    }
-    if (!salvo)
-        throw Exception("Análise: Não foi possível gravar o arquivo " + arquivo.toStdString());
 }

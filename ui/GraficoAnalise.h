@@ -24,12 +24,6 @@ public:
     void Limpa();
     const TPontosDoGrafico& Pontos() const { return FPontos; }
 
-    // The chart as a picture: to the clipboard, or to a PNG or SVG file
-    // chosen by its extension. Raises an Exception when the file cannot be
-    // written.
-    void CopiaImagem();
-    void Salva(const QString& arquivo);
-
     static const QColor CorDaSombra;
 
 private:

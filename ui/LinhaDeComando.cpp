@@ -1,5 +1,6 @@
 #include "LinhaDeComando.h"
 
+#include "TraducoesDoQt.h"
 #include "Versao.h"
 
 #include <QCommandLineParser>
@@ -38,6 +39,7 @@ std::optional<int> AtendeAjudaOuVersao(int argc, char* argv[])
 {
     // Reads the line as the system encodes it; opens no display.
     const QCoreApplication nucleo(argc, argv);
+    CarregaTraducoesDoQt();
     QCommandLineParser leitor;
     Prepara(leitor);
     // Qt's own options are still on the line and count as unknown here.

@@ -1,5 +1,8 @@
 #include "PainelProbabilidade.h"
 
+#include "AbaixoDoAlcance.h"
+#include "ExibeFalha.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -60,9 +63,12 @@ void TPainelProbabilidade::Consulta(const TVerdadeira* verdadeira, const TFormat
         const Real a = LeValor(EA, "a");
         const Real b = DoisLados() ? LeValor(EB, "b") : a;
         FProbabilidade = CalculaProbabilidade(*verdadeira, TipoEscolhido(), a, b);
-        EProbabilidade->setText(formato.Numero(FProbabilidade->Valor));
+        if (FProbabilidade->Valor == 0 && PositivaAbaixoDoAlcance(*verdadeira, FProbabilidade->Faixas))
+            EProbabilidade->setText(QString::fromStdString(TextoAbaixoDoAlcance()));
+        else
+            EProbabilidade->setText(formato.Numero(FProbabilidade->Valor));
     } catch (const std::exception& e) {
-        FFalha = e.what();
+        FFalha = TextoDaFalha(e);
     }
 }
 
