@@ -6,7 +6,7 @@
 
 int main(int argc, char* argv[])
 {
-    if (const auto saida = AtendeAjudaOuVersao(argc, argv))
+    if (const auto saida = AtendeLinhaDeComando(argc, argv))
         return *saida;
     QApplication application(argc, argv);
     CarregaTraducoesDoQt();

@@ -6,8 +6,9 @@
 #include <iterator>
 
 // F and f over a spread of inputs: quick and slow convergence of the series
-// and the continued fraction, the step limit handing over to Boost, Boost's
-// own give-up, and the extreme shapes that go straight to Boost.
+// and the continued fraction, the step limit handing over to the regularized
+// gamma of the numerical kernels, and the extreme shapes that go straight to
+// Boost.
 
 namespace {
 
@@ -26,7 +27,8 @@ const Caso CasosGama[] = {
     {"alfa 1e6, x = alfa - 1 sd", 1e6L, 1, 1e6L - 1e3L},
     {"alfa 1e8, x = alfa - 1 sd (series)", 1e8L, 1, 1e8L - 1e4L},
     {"alfa 1e8, x = alfa (continued fraction)", 1e8L, 1, 1e8L},
-    {"alfa 1e10, x = alfa - 1 sd (step limit, Boost)", 1e10L, 1, 1e10L - 1e5L},
+    {"alfa 1e10, x = alfa - 1 sd (step limit)", 1e10L, 1, 1e10L - 1e5L},
+    {"alfa 1e10, x = alfa - 1 (step limit)", 1e10L, 1, 9999999999},
     {"alfa 1e10, x = alfa (continued fraction)", 1e10L, 1, 1e10L},
     {"alfa 1e12, x = alfa (Boost gives up)", 1e12L, 1, 1e12L},
     {"alfa 1e12, x = alfa - 1 sd (Boost)", 1e12L, 1, 1e12L - 1e6L},

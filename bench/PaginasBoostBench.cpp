@@ -33,6 +33,14 @@ const Caso Casos[] = {
     {"qui-quadrado k 3, x 2", [] { return std::make_unique<TQuiQuadradoVerdadeira>(3); }, 2},
     {"qui-quadrado k 1e6, x 1e6", [] { return std::make_unique<TQuiQuadradoVerdadeira>(1e6L); }, 1e6L},
     {"qui-quadrado k 1e6, x 1.05e6", [] { return std::make_unique<TQuiQuadradoVerdadeira>(1e6L); }, 1.05e6L},
+    // Huge k through the gamma's large-shape tails: at the mean, a few
+    // standard deviations out, and where P(X <= x) is about 1e-4900.
+    {"qui-quadrado k 2e10, x 2.0001e10", [] { return std::make_unique<TQuiQuadradoVerdadeira>(2e10L); }, 2.0001e10L},
+    {"qui-quadrado k 2e12, x 2e12", [] { return std::make_unique<TQuiQuadradoVerdadeira>(2e12L); }, 2e12L},
+    {"qui-quadrado k 1e8, x 97891168.7", [] { return std::make_unique<TQuiQuadradoVerdadeira>(1e8L); },
+     97891168.747094405211L},
+    // The tail's series through the density: P(T > x) about 1e-4000.
+    {"t nu 1e6, x 136.3", [] { return std::make_unique<TStudentVerdadeira>(1e6L); }, 136.306720866638266434L},
     {"f 10 20, x 1.5", [] { return std::make_unique<TSnedecorVerdadeira>(10, 20); }, 1.5L},
     {"f 100 1000, x 2", [] { return std::make_unique<TSnedecorVerdadeira>(100, 1000); }, 2},
     {"log-normal 0 1, x 3", [] { return std::make_unique<TLogNormalVerdadeira>(0, 1); }, 3},

@@ -194,12 +194,17 @@ std::string Calcula(const TPedido& pedido)
     linha.Par("moda", Opcional(lei->Moda()));
     if (pedido.X) {
         linha.Par("densidade", NumeroJson(lei->Densidade(*pedido.X)));
+        linha.Par("ln_densidade", NumeroJson(lei->LnDensidade(*pedido.X)));
         linha.Par("acumulada", NumeroJson(lei->Acumulada(*pedido.X)));
+        linha.Par("ln_acumulada", NumeroJson(lei->LnAcumulada(*pedido.X)));
         linha.Par("cauda", NumeroJson(lei->Cauda(*pedido.X)));
+        linha.Par("ln_cauda", NumeroJson(lei->LnCauda(*pedido.X)));
         linha.Par("pagina", Pagina(pedido));
     }
-    if (pedido.A)
+    if (pedido.A) {
         linha.Par("intervalo", NumeroJson(lei->Intervalo(*pedido.A, *pedido.B)));
+        linha.Par("ln_intervalo", NumeroJson(lei->LnIntervalo(*pedido.A, *pedido.B)));
+    }
     if (pedido.P) {
         linha.Par("quantil", NumeroJson(lei->Quantil(*pedido.P)));
         linha.Par("quantil_superior", NumeroJson(lei->QuantilSuperior(*pedido.P)));

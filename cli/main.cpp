@@ -27,6 +27,9 @@ P1..P3 são os parâmetros da distribuição, na ordem dos campos da sua página
            valores f(x) e F(x) da página
   a=A b=B  P(a <= X <= b)
   p=P      quantis inferior e superior de p, 0 < p < 1
+Cada densidade e probabilidade vem seguida do seu logaritmo natural
+(ln_densidade, ln_acumulada, ln_cauda, ln_intervalo), que a dá também
+abaixo do menor número representável ("-inf" onde ela é exatamente 0).
 Nas distribuições discretas x, a e b são números inteiros.
 
 Os números usam o ponto como separador decimal, em qualquer configuração

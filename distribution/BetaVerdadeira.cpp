@@ -1,5 +1,6 @@
 #include "BetaVerdadeira.h"
 
+#include "BetaRegularizada.h"
 #include "FormaDaBeta.h"
 #include "InversaDeCauda.h"
 #include "PoliticaBoost.h"
@@ -45,6 +46,25 @@ Real TBetaVerdadeira::CalculaCauda(Real x) const
 {
     ExigeFormasAlcancaveis();
     return CaudaDaBeta(Lei(FAlfa, FBeta), x);
+}
+
+// x^(alfa - 1) (1 - x)^(beta - 1) / B(alfa, beta) and the tails through the
+// logarithms of the incomplete beta function (see BetaRegularizada.h).
+Real TBetaVerdadeira::CalculaLnDensidade(Real x) const
+{
+    if (x == 0 || x == 1)
+        return std::log(CalculaDensidade(x));
+    return LnPrefixoBeta(FAlfa, FBeta, x, 1 - x) - std::log(x) - std::log1p(-x);
+}
+
+Real TBetaVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    return LnBetaIncompleta(FAlfa, FBeta, x, 1 - x).Inferior;
+}
+
+Real TBetaVerdadeira::CalculaLnCauda(Real x) const
+{
+    return LnBetaIncompleta(FAlfa, FBeta, x, 1 - x).Superior;
 }
 
 // Boost's inverse where it lands near p, else the tail's leading term,

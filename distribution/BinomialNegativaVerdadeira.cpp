@@ -36,6 +36,22 @@ Real TBinomialNegativaVerdadeira::CalculaCauda(Real x) const
     return BetaRegularizada(FN, x + 1, FP).Superior;
 }
 
+Real TBinomialNegativaVerdadeira::CalculaLnDensidade(Real x) const
+{
+    const Real tentativas = FN + x;
+    return std::log(FN / tentativas) + LnMassaBinomialSela(tentativas, FP, FN);
+}
+
+Real TBinomialNegativaVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    return LnBetaRegularizada(FN, x + 1, FP).Inferior;
+}
+
+Real TBinomialNegativaVerdadeira::CalculaLnCauda(Real x) const
+{
+    return LnBetaRegularizada(FN, x + 1, FP).Superior;
+}
+
 // n (1 - p) / p; with p = 0 it is infinite, which the contract reports as
 // missing.
 std::optional<Real> TBinomialNegativaVerdadeira::CalculaMedia() const

@@ -24,6 +24,21 @@ Real TBinomialVerdadeira::CalculaCauda(Real x) const
     return BetaRegularizada(x + 1, FN - x, FP).Inferior;
 }
 
+Real TBinomialVerdadeira::CalculaLnDensidade(Real x) const
+{
+    return LnMassaBinomialSela(FN, FP, x);
+}
+
+Real TBinomialVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    return LnBetaRegularizada(x + 1, FN - x, FP).Superior;
+}
+
+Real TBinomialVerdadeira::CalculaLnCauda(Real x) const
+{
+    return LnBetaRegularizada(x + 1, FN - x, FP).Inferior;
+}
+
 std::optional<Real> TBinomialVerdadeira::CalculaMedia() const
 {
     return FN * FP;

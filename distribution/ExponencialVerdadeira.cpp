@@ -1,9 +1,11 @@
 #include "ExponencialVerdadeira.h"
 
 #include "PoliticaBoost.h"
+#include "Potencia.h"
 
 #include <boost/math/distributions/exponential.hpp>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -25,9 +27,19 @@ Real TExponencialVerdadeira::Maximo() const noexcept
     return std::numeric_limits<Real>::infinity();
 }
 
+// Boost's rate times e^-(rate x) is 0 where e^-u underflows although the
+// density, for a tiny mean, is still a normal real (mean 1e-300, u = 12000:
+// 3e-4912); there it is the product of two halves, with the remainder of
+// the rounded u to first order.
 Real TExponencialVerdadeira::CalculaDensidade(Real x) const
 {
-    return boost::math::pdf(Exponencial(FMedia), x);
+    const Real f = boost::math::pdf(Exponencial(FMedia), x);
+    if (f >= std::numeric_limits<Real>::min() || FMedia >= 1)
+        return f;
+    const Real u = x / FMedia;
+    const Real resto = std::fma(-u, FMedia, x) / FMedia;
+    const Real metade = std::exp(-u / 2);
+    return metade * (metade / FMedia) * (1 - resto);
 }
 
 Real TExponencialVerdadeira::CalculaAcumulada(Real x) const
@@ -38,6 +50,23 @@ Real TExponencialVerdadeira::CalculaAcumulada(Real x) const
 Real TExponencialVerdadeira::CalculaCauda(Real x) const
 {
     return boost::math::cdf(boost::math::complement(Exponencial(FMedia), x));
+}
+
+// e^(-x/mean) / mean far out, or everywhere for the largest means.
+Real TExponencialVerdadeira::CalculaLnDensidade(Real x) const
+{
+    return -PotenciaDaRazao(x, FMedia, 1) - std::log(FMedia);
+}
+
+// 1 - e^-u = u (1 - u/2 + ...) with u = x/mean below the normal range.
+Real TExponencialVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    return LnPotenciaDaRazao(x, FMedia, 1);
+}
+
+Real TExponencialVerdadeira::CalculaLnCauda(Real x) const
+{
+    return -PotenciaDaRazao(x, FMedia, 1);
 }
 
 Real TExponencialVerdadeira::CalculaQuantil(Real p) const

@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "GamaBoost.h"
+#include "GamaRegularizada.h"
 #include "MathFunctions.h"
 
 #include <cmath>
@@ -25,8 +26,9 @@ constexpr float LimiteDeslocamento = 7;
 constexpr Real Tolerancia = 1e-8L;
 constexpr Real LimiteEscala = 1e30L;
 
-// Steps after which a loop that has not met its stop test gives up: near
-// x = a for large shapes convergence would take millions of steps.
+// Steps after which a loop that has not met its stop test hands over to the
+// regularized gamma of the numerical kernels: near x = a for large shapes
+// convergence would take millions of steps.
 constexpr int LimitePassos = 100000;
 
 // Shapes whose series and continued fraction lose the result.
@@ -136,7 +138,7 @@ Real TGama::RazaoGamaIncompleta(Real x, Real a, Real g) const
         CReal r = a;
         for (int passos = 0; termo > Tolerancia; ++passos) {
             if (passos == LimitePassos)
-                return GamaIncompletaBoost(a, x);
+                return GamaRegularizada(a, x).Inferior;
             r = r + 1;
             termo = (x / r) * termo;
             soma = soma + termo;
@@ -175,7 +177,7 @@ Real TGama::RazaoGamaIncompleta(Real x, Real a, Real g) const
             aprox = r;
         }
         if (passos == LimitePassos)
-            return GamaIncompletaBoost(a, x);
+            return GamaRegularizada(a, x).Inferior;
         p1 = p3;
         p2 = p4;
         p3 = p5;

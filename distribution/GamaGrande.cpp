@@ -1,6 +1,7 @@
 #include "GamaGrande.h"
 
 #include "Dupla.h"
+#include "LogaritmoDuplo.h"
 #include "PoliticaBoost.h"
 #include "TemmeNoPonto.h"
 
@@ -52,31 +53,6 @@ Real Stirling(Real a)
     const Real i = 1 / a;
     const Real i2 = i * i;
     return i * (1.0L / 12 - i2 * (1.0L / 360 - i2 * (1.0L / 1260 - i2 / 1680)));
-}
-
-// ln(1 + d) - d for -0.7 <= d <= 2, with d = Alto + Baixo, to a fraction of
-// a unit of the last place. With s = d/(2 + d) it is
-// -d^2/(2 + d) + 2 s^3 (1/3 + s^2/5 + s^4/7 + ...); the first term, at least
-// three quarters of the whole, is carried to twice the precision, and the
-// series' terms fall by s^2 <= 0.3 each.
-TDupla LnUmMaisMenos(TDupla d)
-{
-    const TDupla dois = SomaExata(2, d.Alto);
-    const TDupla doisMaisD = {dois.Alto, dois.Baixo + d.Baixo};
-    const TDupla razao = QuocienteDuplo(ProdutoDuplo(d, d), doisMaisD);
-    const Real s = d.Alto / dois.Alto;
-    const Real s2 = s * s;
-    Real serie = 0;
-    Real potencia = 1;
-    for (int k = 0; k < MaximoDeTermos; ++k) {
-        const Real parcela = potencia / (2 * k + 3);
-        serie += parcela;
-        if (parcela <= serie * Epsilon / 4)
-            break;
-        potencia *= s2;
-    }
-    const TDupla total = SomaExata(-razao.Alto, 2 * s * s2 * serie);
-    return {total.Alto, total.Baixo - razao.Baixo};
 }
 
 // u^a e^-u / Gamma(a + 1) for a >= FormaGrande, as

@@ -6,6 +6,7 @@
 #include "Temme.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -47,8 +48,8 @@ Real FracaoSuperior(Real a, Real x)
 } // namespace
 
 // The smaller tail is computed and the other is 1 less it. The fractions'
-// prefactor x^a e^-x / (a - 1)! is a times the Poisson mass at a, or x times
-// the mass at a - 1.
+// prefactor x^a e^-x / Gamma(a) is a times the Poisson mass at a, or x times
+// the mass at a - 1 where that count is not negative.
 TCaudas GamaRegularizada(Real a, Real x)
 {
     const TRealDuplo desvio = SomaExata(a, -x);
@@ -60,6 +61,35 @@ TCaudas GamaRegularizada(Real a, Real x)
         return {inferior, 1 - inferior};
     }
     const Real superior =
-        pertoDaMedia ? TemmeGama(a, desvio) : x * MassaPoissonSela(x, a - 1) * FracaoSuperior(a, x);
+        pertoDaMedia ? TemmeGama(a, desvio) : (a >= 1 ? x * MassaPoissonSela(x, a - 1) : a * MassaPoissonSela(x, a)) * FracaoSuperior(a, x);
     return {1 - superior, superior};
+}
+
+// x^a e^-x / Gamma(a + 1) is the Poisson mass at a, in the saddle-point
+// form for a >= 1 (with the Stirling correction of any real a); below, its
+// terms are small and nothing cancels.
+Real LnPrefixoGama(Real a, Real x)
+{
+    if (a < 1)
+        return a * std::log(x) - x - std::lgamma(a + 1);
+    const TRealDuplo desvio = DesvioDeSela(a, {x, 0}, SomaExata(a, -x));
+    return ((-std::log(2 * std::numbers::pi_v<Real> * a) / 2 - ErroStirling(a)) - desvio.Baixo) - desvio.Alto;
+}
+
+// The smaller tail from Temme's expansion or from the prefactor times its
+// fraction, as above, through logarithms; the larger from it.
+TCaudas LnGamaRegularizada(Real a, Real x)
+{
+    const TRealDuplo desvio = SomaExata(a, -x);
+    const Real lambda = desvio.Alto;
+    const bool pertoDaMedia = a >= MinimoTemme && std::fabs(lambda) <= FaixaTemme * a;
+    const auto maior = [](Real menor) { return std::log1p(-std::exp(menor)); };
+    if (lambda >= 0) {
+        const Real inferior = pertoDaMedia ? LnTemmeGama(a, desvio)
+                                           : std::log(a) + LnPrefixoGama(a, x) + std::log(FracaoInferior(a, x, lambda));
+        return {inferior, maior(inferior)};
+    }
+    const Real superior =
+        pertoDaMedia ? LnTemmeGama(a, desvio) : std::log(a) + LnPrefixoGama(a, x) + std::log(FracaoSuperior(a, x));
+    return {maior(superior), superior};
 }

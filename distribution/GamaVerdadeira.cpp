@@ -1,6 +1,8 @@
 #include "GamaVerdadeira.h"
 
+#include "Dupla.h"
 #include "GamaGrande.h"
+#include "GamaRegularizada.h"
 #include "PoliticaBoost.h"
 #include "Potencia.h"
 
@@ -31,6 +33,30 @@ constexpr Real FormaSemMassaNaOrigem = 3;
 Real LnGamaUmMais(Real a)
 {
     return std::log1p(boost::math::tgamma1pm1(a, PoliticaVerdadeira()));
+}
+
+// Below e^LnPontoDaSerie, far below the mean of a shape under 1,
+// P(alfa, u) is u^alfa / Gamma(alfa + 1) to within alfa u of itself, so its
+// inverse (p Gamma(alfa + 1))^(1/alfa) holds to within u.
+constexpr Real LnPontoDaSerie = -46;
+
+// There a quantile magnifies the error of the probability by 1/alfa (1e4
+// at alfa = 1e-4), more than Boost's inverse holds (3e-15 off at p = 1/2):
+// x = beta e^((ln P + ln Gamma(1 + alfa))/alfa), the exponent carried to
+// twice the precision from the logarithm of P. Empty where the point is not
+// that far below the mean or x leaves the normal range.
+std::optional<Real> QuantilDaSerie(Real alfa, Real beta, Real lnP)
+{
+    if (!(alfa < 1))
+        return std::nullopt;
+    const TDupla lnU = QuocienteDuplo(SomaExata(lnP, LnGamaUmMais(alfa)), {alfa, 0});
+    if (!(lnU.Alto < LnPontoDaSerie))
+        return std::nullopt;
+    const TDupla lnX = SomaExata(lnU.Alto, std::log(beta));
+    const Real x = std::exp(lnX.Alto) * std::exp(lnX.Baixo + lnU.Baixo);
+    if (!(x >= MenorNormal) || std::isinf(x))
+        return std::nullopt;
+    return x;
 }
 
 // The point in units of beta, U + R: the quotient and the remainder its
@@ -142,11 +168,69 @@ Real TGamaVerdadeira::CalculaCauda(Real x) const
     return q - ponto.R * Derivada(FAlfa, ponto.U);
 }
 
+namespace {
+
+// ln Gamma(a + 1) for any shape.
+Real LnGamaDoSeguinte(Real a)
+{
+    return a < FormaGrande ? LnGamaUmMais(a) : boost::math::lgamma(a + 1, PoliticaVerdadeira());
+}
+
+// ln(u^(a - 1) e^-u / Gamma(a)), the logarithm of Derivada.
+Real LnDerivada(Real a, Real u)
+{
+    return std::log(a) + LnPrefixoGama(a, u) - std::log(u);
+}
+
+// A tail's logarithm at U + R from the one at U: its derivative in u is
+// the density over the tail, with the sign of the side.
+Real LnCaudaNoPonto(Real a, TPonto ponto, Real lnCauda, Real sinal)
+{
+    if (ponto.R == 0 || std::isinf(lnCauda))
+        return lnCauda;
+    return lnCauda + sinal * ponto.R * std::exp(LnDerivada(a, ponto.U) - lnCauda);
+}
+
+} // namespace
+
+// The logarithms below the normal range, from those of the tails' factor
+// x^a e^-x / Gamma(a + 1) and their fractions (see GamaRegularizada.h).
+// Below the smallest normal u, from the leading terms as above.
+Real TGamaVerdadeira::CalculaLnDensidade(Real x) const
+{
+    if (x == 0)
+        return FAlfa == 1 ? -std::log(FBeta) : std::log(DensidadeNaOrigem(FAlfa, FBeta));
+    const TPonto ponto = Padroniza(x, FBeta);
+    if (std::isinf(ponto.U))
+        return -Infinito;
+    if (ponto.U < MenorNormal)
+        return LnPotenciaDaRazao(x, FBeta, FAlfa - 1) + std::log(FAlfa) - LnGamaDoSeguinte(FAlfa) - std::log(FBeta);
+    return LnDerivada(FAlfa, ponto.U) - std::log(FBeta) + ponto.R * ((FAlfa - 1) / ponto.U - 1);
+}
+
+Real TGamaVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    const TPonto ponto = Padroniza(x, FBeta);
+    if (ponto.U < MenorNormal)
+        return LnPotenciaDaRazao(x, FBeta, FAlfa) - LnGamaDoSeguinte(FAlfa);
+    return LnCaudaNoPonto(FAlfa, ponto, LnGamaRegularizada(FAlfa, ponto.U).Inferior, 1);
+}
+
+Real TGamaVerdadeira::CalculaLnCauda(Real x) const
+{
+    const TPonto ponto = Padroniza(x, FBeta);
+    if (std::isinf(ponto.U))
+        return -Infinito;
+    return LnCaudaNoPonto(FAlfa, ponto, LnGamaRegularizada(FAlfa, ponto.U).Superior, -1);
+}
+
 Real TGamaVerdadeira::CalculaQuantil(Real p) const
 {
     if (FAlfa >= FormaGrande)
         if (const std::optional<Real> u = InverteGrande(FAlfa, p, true))
             return *u * FBeta;
+    if (const std::optional<Real> x = QuantilDaSerie(FAlfa, FBeta, std::log(p)))
+        return *x;
     const Real u = boost::math::gamma_p_inv(FAlfa, p, PoliticaVerdadeira());
     if (u >= MenorNormal)
         return u * FBeta;
@@ -161,6 +245,8 @@ Real TGamaVerdadeira::CalculaQuantilSuperior(Real p) const
     if (FAlfa >= FormaGrande)
         if (const std::optional<Real> u = InverteGrande(FAlfa, p, false))
             return *u * FBeta;
+    if (const std::optional<Real> x = QuantilDaSerie(FAlfa, FBeta, std::log1p(-p)))
+        return *x;
     const Real u = boost::math::gamma_q_inv(FAlfa, p, PoliticaVerdadeira());
     if (u >= MenorNormal)
         return u * FBeta;

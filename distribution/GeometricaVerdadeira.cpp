@@ -30,6 +30,23 @@ Real TGeometricaVerdadeira::CalculaCauda(Real x) const
     return std::exp((x + 1) * FLogQ);
 }
 
+Real TGeometricaVerdadeira::CalculaLnDensidade(Real x) const
+{
+    return std::log(FP) + x * FLogQ;
+}
+
+// Below the normal range only for a denormal p, where ln(1 - p) is -p
+// exactly and 1 - (1 - p)^(x + 1) is (x + 1) p to the last bit.
+Real TGeometricaVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    return std::log(x + 1) + std::log(-FLogQ);
+}
+
+Real TGeometricaVerdadeira::CalculaLnCauda(Real x) const
+{
+    return (x + 1) * FLogQ;
+}
+
 std::optional<Real> TGeometricaVerdadeira::CalculaMedia() const
 {
     return (1 - FP) / FP;

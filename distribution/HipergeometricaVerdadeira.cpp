@@ -13,46 +13,45 @@
 
 namespace {
 
-// x ln(x/M) + M - x for x > 0 and M = A/D > 0, the deviance of the saddle
-// point method. x - M = (x D - A)/D is formed in integers, so that near M,
-// where the series runs, no rounding of M costs digits; away from it the
-// closed form M ((1 + t) ln(1 + t) - t), t = x/M - 1, loses at most a few.
-Real DesvioRacional(std::int64_t x, std::int64_t a, std::int64_t d)
+// A / D as a double real.
+TRealDuplo Razao(std::int64_t a, std::int64_t d)
 {
-    const std::int64_t delta = x * d - a;
-    const Real soma = static_cast<Real>(x * d) + static_cast<Real>(a);
-    if (std::fabs(static_cast<Real>(delta)) < 0.1L * soma) {
-        Real v = static_cast<Real>(delta) / soma;
-        Real s = static_cast<Real>(delta) / static_cast<Real>(d) * v;
-        Real termo = 2 * static_cast<Real>(x) * v;
-        v = v * v;
-        for (int j = 1;; ++j) {
-            termo *= v;
-            const Real proximo = s + termo / (2 * j + 1);
-            if (proximo == s)
-                return s;
-            s = proximo;
-        }
-    }
-    const Real t = static_cast<Real>(delta) / static_cast<Real>(a);
-    return static_cast<Real>(a) / static_cast<Real>(d) * ((1 + t) * std::log1p(t) - t);
+    return TRealDuplo{static_cast<Real>(a), 0} / TRealDuplo{static_cast<Real>(d), 0};
+}
+
+// x ln(x/M) + M - x for x >= 0 and M = A/D > 0, the deviation of the saddle
+// point method, as a double real: a far tail's exponent is some -11000, and
+// one real of it would cost 1e-15 of the mass. x - M = (x D - A)/D is formed
+// in integers (both products stay below 2^62).
+TRealDuplo DesvioRacional(std::int64_t x, std::int64_t a, std::int64_t d)
+{
+    return DesvioDeSela(static_cast<Real>(x), Razao(a, d), Razao(x * d - a, d));
 }
 
 // ln of C(m, x) p^x q^(m - x), with m p = a1/d and m q = a2/d: Loader's
-// saddle-point form, exact in its logarithm to a few units of the last bit.
-Real LnTermoBinomial(std::int64_t x, std::int64_t m, std::int64_t a1, std::int64_t a2, std::int64_t d)
+// saddle-point form, its deviations carried to twice the precision.
+TRealDuplo LnTermoBinomial(std::int64_t x, std::int64_t m, std::int64_t a1, std::int64_t a2, std::int64_t d)
 {
     if (m == 0)
-        return 0;
+        return {0, 0};
     if (x == 0)
-        return -DesvioRacional(m, a2, d) - static_cast<Real>(a1) / static_cast<Real>(d);
+        return -DesvioRacional(m, a2, d) - Razao(a1, d);
     if (x == m)
-        return -DesvioRacional(m, a1, d) - static_cast<Real>(a2) / static_cast<Real>(d);
+        return -DesvioRacional(m, a1, d) - Razao(a2, d);
     const Real lnDoisPi = 1.837877066409345483560659472811235279723L;
     const Real fator = static_cast<Real>(x * (m - x)) / static_cast<Real>(m);
-    return ErroStirling(static_cast<Real>(m)) - ErroStirling(static_cast<Real>(x)) -
-           ErroStirling(static_cast<Real>(m - x)) - DesvioRacional(x, a1, d) - DesvioRacional(m - x, a2, d) -
-           (lnDoisPi + std::log(fator)) / 2;
+    const Real correcao = ErroStirling(static_cast<Real>(m)) - ErroStirling(static_cast<Real>(x)) -
+                          ErroStirling(static_cast<Real>(m - x)) - (lnDoisPi + std::log(fator)) / 2;
+    return TRealDuplo{correcao, 0} - DesvioRacional(x, a1, d) - DesvioRacional(m - x, a2, d);
+}
+
+// ln of the mass at k, C(K, k) C(N - K, n - k) / C(N, n), as three binomial
+// terms with p = n/N: the powers of p and q cancel between them.
+TRealDuplo ExpoenteDaMassa(std::int64_t N, std::int64_t K, std::int64_t n, std::int64_t k)
+{
+    return LnTermoBinomial(k, K, K * n, K * (N - n), N) +
+           LnTermoBinomial(n - k, N - K, (N - K) * n, (N - K) * (N - n), N) -
+           LnTermoBinomial(n, N, N * n, N * (N - n), N);
 }
 
 // How far, relative to its target, a tail may miss it and still count as a
@@ -103,15 +102,17 @@ std::int64_t THipergeometricaVerdadeira::PontoDaModa() const
     return std::clamp(moda, Menor(), Maior());
 }
 
-// C(K, k) C(N - K, n - k) / C(N, n) as three binomial terms with p = n/N:
-// the powers of p and q cancel between them.
+// The logarithm of the mass, and the mass from its exponent to twice the
+// precision.
+Real THipergeometricaVerdadeira::LnMassa(std::int64_t k) const
+{
+    const TRealDuplo ln = ExpoenteDaMassa(FPopulacao, FSucessos, FRetiradas, k);
+    return ln.Alto + ln.Baixo;
+}
+
 Real THipergeometricaVerdadeira::Massa(std::int64_t k) const
 {
-    const std::int64_t N = FPopulacao, K = FSucessos, n = FRetiradas;
-    const Real ln = LnTermoBinomial(k, K, K * n, K * (N - n), N) +
-                    LnTermoBinomial(n - k, N - K, (N - K) * n, (N - K) * (N - n), N) -
-                    LnTermoBinomial(n, N, N * n, N * (N - n), N);
-    return std::exp(ln);
+    return ExpDuplo(ExpoenteDaMassa(FPopulacao, FSucessos, FRetiradas, k));
 }
 
 Real THipergeometricaVerdadeira::RazaoAcima(std::int64_t k) const
@@ -171,6 +172,45 @@ Real THipergeometricaVerdadeira::CaudaEm(std::int64_t x) const
     if (x < Menor())
         return 1;
     return x >= PontoDaModa() ? SomaAcima(x) : 1 - SomaAbaixo(x);
+}
+
+// The sums of SomaAbaixo and SomaAcima relative to their first mass, whose
+// logarithm is added: so a far tail keeps its digits below the normal range.
+Real THipergeometricaVerdadeira::LnSoma(std::int64_t primeiro, bool abaixo) const
+{
+    const Real lnPrimeiro = LnMassa(primeiro);
+    const std::int64_t fim = abaixo ? Menor() : Maior();
+    const std::int64_t passo = abaixo ? -1 : 1;
+    Real termo = 1;
+    Real soma = 1;
+    for (std::int64_t k = primeiro, passos = 1; k != fim; k += passo, ++passos) {
+        termo = passos % PassosPorRenovacao == 0 ? std::exp(LnMassa(k + passo) - lnPrimeiro)
+                                                 : termo * (abaixo ? RazaoAbaixo(k) : RazaoAcima(k));
+        const Real proxima = soma + termo;
+        if (proxima == soma)
+            break;
+        soma = proxima;
+    }
+    return lnPrimeiro + std::log(soma);
+}
+
+// Below the normal range only on the far side of the mode, where the sums
+// run.
+Real THipergeometricaVerdadeira::CalculaLnDensidade(Real x) const
+{
+    return LnMassa(static_cast<std::int64_t>(x));
+}
+
+Real THipergeometricaVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    const auto k = static_cast<std::int64_t>(x);
+    return k < PontoDaModa() ? LnSoma(k, true) : std::log1p(-SomaAcima(k));
+}
+
+Real THipergeometricaVerdadeira::CalculaLnCauda(Real x) const
+{
+    const auto k = static_cast<std::int64_t>(x);
+    return k >= PontoDaModa() ? LnSoma(k + 1, false) : std::log1p(-SomaAbaixo(k));
 }
 
 Real THipergeometricaVerdadeira::CalculaDensidade(Real x) const

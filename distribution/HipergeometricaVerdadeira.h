@@ -19,6 +19,9 @@ protected:
     Real CalculaDensidade(Real x) const override;
     Real CalculaAcumulada(Real x) const override;
     Real CalculaCauda(Real x) const override;
+    Real CalculaLnDensidade(Real x) const override;
+    Real CalculaLnAcumulada(Real x) const override;
+    Real CalculaLnCauda(Real x) const override;
     Real CalculaQuantil(Real p) const override;
     Real CalculaQuantilSuperior(Real p) const override;
     std::optional<Real> CalculaMedia() const override;
@@ -30,6 +33,9 @@ private:
     std::int64_t Maior() const;
     std::int64_t PontoDaModa() const;
     Real Massa(std::int64_t k) const;
+    Real LnMassa(std::int64_t k) const;
+    // ln P(X <= k) summed from k down (abaixo), or ln P(X >= k) from k up.
+    Real LnSoma(std::int64_t k, bool abaixo) const;
     // Mass ratios between neighbours: P(k + 1) / P(k) and P(k - 1) / P(k).
     Real RazaoAcima(std::int64_t k) const;
     Real RazaoAbaixo(std::int64_t k) const;

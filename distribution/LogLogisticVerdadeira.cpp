@@ -86,6 +86,32 @@ Real TLogLogisticVerdadeira::CalculaCauda(Real x) const
     return inverso / (1 + inverso);
 }
 
+// With L = ln v: ln F = L - ln(1 + e^L), ln P(X > x) = -ln(1 + e^L) and
+// ln f = ln(alfa/x) + ln F + ln P(X > x), each written around the sign of L
+// so that no exponential overflows.
+Real TLogLogisticVerdadeira::CalculaLnDensidade(Real x) const
+{
+    if (x == 0)
+        return FAlfa == 1 ? -std::log(FBeta) : std::log(DensidadeNaOrigem(FAlfa, FBeta));
+    const Real l = LnPotenciaDaRazao(x, FBeta, FAlfa);
+    const Real uns = std::log1p(std::exp(-std::fabs(l)));
+    return (std::log(FAlfa) - std::log(x)) - std::fabs(l) - 2 * uns;
+}
+
+Real TLogLogisticVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    if (x == 0)
+        return -Infinito;
+    const Real l = LnPotenciaDaRazao(x, FBeta, FAlfa);
+    return l <= 0 ? l - std::log1p(std::exp(l)) : -std::log1p(std::exp(-l));
+}
+
+Real TLogLogisticVerdadeira::CalculaLnCauda(Real x) const
+{
+    const Real l = LnPotenciaDaRazao(x, FBeta, FAlfa);
+    return l <= 0 ? -std::log1p(std::exp(l)) : -l - std::log1p(std::exp(-l));
+}
+
 // beta (p/(1 - p))^(1/alfa); 1 - p is exact from p = 1/2 up.
 Real TLogLogisticVerdadeira::CalculaQuantil(Real p) const
 {

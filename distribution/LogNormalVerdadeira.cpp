@@ -1,5 +1,7 @@
 #include "LogNormalVerdadeira.h"
 
+#include "Dupla.h"
+#include "LnNormal.h"
 #include "PoliticaBoost.h"
 
 #include <boost/math/distributions/lognormal.hpp>
@@ -10,6 +12,14 @@
 namespace {
 
 using Lei = boost::math::lognormal_distribution<Real, PoliticaVerdadeira>;
+
+// (ln x - mu) / sigma for x > 0, the difference and the quotient carried to
+// twice the precision.
+TDupla Padroniza(Real x, Real mu, Real sigma)
+{
+    const TDupla t = QuocienteDuplo(SomaExata(std::log(x), -mu), {sigma, 0});
+    return std::isfinite(t.Alto) ? t : TDupla{t.Alto, 0};
+}
 
 } // namespace
 
@@ -33,6 +43,26 @@ Real TLogNormalVerdadeira::CalculaAcumulada(Real x) const
 Real TLogNormalVerdadeira::CalculaCauda(Real x) const
 {
     return cdf(complement(Lei(FMu, FSigma), x));
+}
+
+// Below the normal range: beyond 150 standard deviations of ln X, or where
+// sigma x is huge.
+Real TLogNormalVerdadeira::CalculaLnDensidade(Real x) const
+{
+    if (x == 0)
+        return -std::numeric_limits<Real>::infinity();
+    return LnDensidadeNormalPadrao(Padroniza(x, FMu, FSigma)) - std::log(FSigma) - std::log(x);
+}
+
+Real TLogNormalVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    const TDupla t = Padroniza(x, FMu, FSigma);
+    return LnCaudaNormalDistante({-t.Alto, -t.Baixo});
+}
+
+Real TLogNormalVerdadeira::CalculaLnCauda(Real x) const
+{
+    return LnCaudaNormalDistante(Padroniza(x, FMu, FSigma));
 }
 
 Real TLogNormalVerdadeira::CalculaQuantil(Real p) const

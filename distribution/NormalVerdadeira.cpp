@@ -1,5 +1,6 @@
 #include "NormalVerdadeira.h"
 
+#include "LnNormal.h"
 #include "PoliticaBoost.h"
 
 #include <boost/math/special_functions/erf.hpp>
@@ -87,6 +88,24 @@ Real TNormalVerdadeira::CalculaAcumulada(Real x) const
 Real TNormalVerdadeira::CalculaCauda(Real x) const
 {
     return CaudaPadrao(Padroniza(x));
+}
+
+// The density underflows far out, or everywhere for the widest normals.
+Real TNormalVerdadeira::CalculaLnDensidade(Real x) const
+{
+    return LnDensidadeNormalPadrao(Padroniza(x)) - std::log(FDesvioPadrao);
+}
+
+// A tail below the normal range lies beyond 150 standard deviations.
+Real TNormalVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    const TDupla t = Padroniza(x);
+    return LnCaudaNormalDistante({-t.Alto, -t.Baixo});
+}
+
+Real TNormalVerdadeira::CalculaLnCauda(Real x) const
+{
+    return LnCaudaNormalDistante(Padroniza(x));
 }
 
 // mean + sd z with z = -sqrt(2) erfc_inv(2p), as Boost's normal quantile

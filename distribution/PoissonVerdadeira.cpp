@@ -29,6 +29,21 @@ Real TPoissonVerdadeira::CalculaCauda(Real x) const
     return GamaRegularizada(x + 1, FMedia).Inferior;
 }
 
+Real TPoissonVerdadeira::CalculaLnDensidade(Real x) const
+{
+    return LnMassaPoissonSela(FMedia, x);
+}
+
+Real TPoissonVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    return LnGamaRegularizada(x + 1, FMedia).Superior;
+}
+
+Real TPoissonVerdadeira::CalculaLnCauda(Real x) const
+{
+    return LnGamaRegularizada(x + 1, FMedia).Inferior;
+}
+
 std::optional<Real> TPoissonVerdadeira::CalculaMedia() const
 {
     return FMedia;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -29,10 +30,14 @@ constexpr int TermosDaSerie = 34;
 
 } // namespace
 
+// Whole counts below 16 from the table; other reals there from ln Gamma,
+// which loses only a few units of 1e-18 of the exponent.
 Real CorrecaoStirling(Real n)
 {
-    if (n <= CorrecaoPequena.size())
+    if (n <= CorrecaoPequena.size() && n == std::floor(n))
         return CorrecaoPequena[static_cast<std::size_t>(n) - 1];
+    if (n < 16)
+        return ErroStirling(n);
     const Real inverso = 1 / n;
     const Real quadrado = inverso * inverso;
     Real soma = 0;
@@ -75,8 +80,30 @@ TRealDuplo DesvioDeSela(Real x, TRealDuplo m, TRealDuplo d)
     return {x * logaritmo + m.Alto - x, 0};
 }
 
-// The two deviations share d = k - n p (the other is -d), formed from the
-// exact product n p.
+namespace {
+
+constexpr Real DoisPi = 2 * std::numbers::pi_v<Real>;
+
+// The exponent of the binomial mass, for 0 < p < 1 and 0 < k < n. The two
+// deviations share d = k - n p (the other is -d), formed from the exact
+// product n p.
+TRealDuplo ExpoenteBinomial(Real n, Real p, Real k)
+{
+    const TRealDuplo np = ProdutoExato(n, p);
+    const TRealDuplo d = SomaExata(k, -np.Alto) - TRealDuplo{np.Baixo, 0};
+    const TRealDuplo nq = SomaExata(n, -np.Alto) - TRealDuplo{np.Baixo, 0};
+    const Real resto = n - k;
+    const Real correcao = CorrecaoStirling(n) - CorrecaoStirling(k) - CorrecaoStirling(resto);
+    return TRealDuplo{correcao, 0} - DesvioDeSela(k, np, d) - DesvioDeSela(resto, nq, -d);
+}
+
+TRealDuplo ExpoentePoisson(Real media, Real k)
+{
+    return TRealDuplo{-CorrecaoStirling(k), 0} - DesvioDeSela(k, {media, 0}, SomaExata(k, -media));
+}
+
+} // namespace
+
 Real MassaBinomialSela(Real n, Real p, Real k)
 {
     if (p == 0)
@@ -87,23 +114,37 @@ Real MassaBinomialSela(Real n, Real p, Real k)
         return std::exp(n * std::log1p(-p));
     if (k == n)
         return std::exp(n * std::log(p));
-    const TRealDuplo np = ProdutoExato(n, p);
-    const TRealDuplo d = SomaExata(k, -np.Alto) - TRealDuplo{np.Baixo, 0};
-    const TRealDuplo nq = SomaExata(n, -np.Alto) - TRealDuplo{np.Baixo, 0};
-    const Real resto = n - k;
-    const Real correcao = CorrecaoStirling(n) - CorrecaoStirling(k) - CorrecaoStirling(resto);
-    const TRealDuplo expoente =
-        TRealDuplo{correcao, 0} - DesvioDeSela(k, np, d) - DesvioDeSela(resto, nq, -d);
-    return ExpDuplo(expoente) * std::sqrt(n / resto / (2 * std::numbers::pi_v<Real> * k));
+    return ExpDuplo(ExpoenteBinomial(n, p, k)) * std::sqrt(n / (n - k) / (DoisPi * k));
 }
 
 Real MassaPoissonSela(Real media, Real k)
 {
     if (k == 0)
         return std::exp(-media);
-    const TRealDuplo expoente =
-        TRealDuplo{-CorrecaoStirling(k), 0} - DesvioDeSela(k, {media, 0}, SomaExata(k, -media));
-    return ExpDuplo(expoente) / std::sqrt(2 * std::numbers::pi_v<Real> * k);
+    return ExpDuplo(ExpoentePoisson(media, k)) / std::sqrt(DoisPi * k);
+}
+
+Real LnMassaBinomialSela(Real n, Real p, Real k)
+{
+    constexpr Real Infinito = std::numeric_limits<Real>::infinity();
+    if (p == 0)
+        return k == 0 ? 0 : -Infinito;
+    if (p == 1)
+        return k == n ? 0 : -Infinito;
+    if (k == 0)
+        return n * std::log1p(-p);
+    if (k == n)
+        return n * std::log(p);
+    const TRealDuplo expoente = ExpoenteBinomial(n, p, k);
+    return (std::log(n / (n - k) / (DoisPi * k)) / 2 + expoente.Baixo) + expoente.Alto;
+}
+
+Real LnMassaPoissonSela(Real media, Real k)
+{
+    if (k == 0)
+        return -media;
+    const TRealDuplo expoente = ExpoentePoisson(media, k);
+    return (expoente.Baixo - std::log(DoisPi * k) / 2) + expoente.Alto;
 }
 
 // Directly up to 15, where it loses no more than a few units of 1e-18;

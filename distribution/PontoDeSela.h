@@ -10,19 +10,23 @@
 
 #include "RealDuplo.h"
 
-// ln n! - ln(sqrt(2 pi n) (n/e)^n), for whole n >= 1.
+// ln Gamma(n + 1) - ln(sqrt(2 pi n) (n/e)^n), for any real n > 0.
 Real CorrecaoStirling(Real n);
 
 // x ln(x / m) + m - x, for x >= 0 and m > 0, given m and d = x - m as double
 // reals; near the mean its leading term keeps the double precision.
 TRealDuplo DesvioDeSela(Real x, TRealDuplo m, TRealDuplo d);
 
-// C(n, k) p^k (1 - p)^(n - k), for whole n >= 1, whole 0 <= k <= n and
-// 0 <= p <= 1.
+// C(n, k) p^k (1 - p)^(n - k), with Gamma functions for the factorials of
+// real n and k: for 0 <= k <= n and 0 <= p <= 1.
 Real MassaBinomialSela(Real n, Real p, Real k);
 
-// e^-media media^k / k!, for media > 0 and whole k >= 0.
+// e^-media media^k / Gamma(k + 1), for media > 0 and real k >= 0.
 Real MassaPoissonSela(Real media, Real k);
+
+// Their logarithms, also below the normal range.
+Real LnMassaBinomialSela(Real n, Real p, Real k);
+Real LnMassaPoissonSela(Real media, Real k);
 
 // The same correction for any real n >= 1, not only whole ones (the
 // chi-squared density asks it at k/2 - 1).

@@ -62,6 +62,23 @@ Real PotenciaDaRazao(Real x, Real beta, Real e)
     return Escala(f, k);
 }
 
+// As above: ln(x/beta) from the rounded quotient and its remainder, or from
+// the two exponents split off where the quotient leaves the normal range.
+Real LnPotenciaDaRazao(Real x, Real beta, Real e)
+{
+    const Real u = x / beta;
+    if (std::isnormal(u)) {
+        const Real r = std::fma(-u, beta, x);
+        return e * (std::log(u) + r / x);
+    }
+    int ex = 0;
+    int eb = 0;
+    const Real m = std::frexp(x, &ex) / std::frexp(beta, &eb);
+    constexpr Real Ln2 = 0.693147180559945309417232121458176568L;
+    const Real n = static_cast<Real>(ex - eb);
+    return e * (std::log(m) + n * Ln2);
+}
+
 Real VezesPotencia(Real beta, Real y, Real e)
 {
     if (y == 0)

@@ -12,6 +12,10 @@
 // (x/beta)^e for x >= 0, beta > 0 and finite e.
 Real PotenciaDaRazao(Real x, Real beta, Real e);
 
+// e ln(x/beta) = ln((x/beta)^e) for x > 0, beta > 0 and finite e, also
+// where the power leaves the range.
+Real LnPotenciaDaRazao(Real x, Real beta, Real e);
+
 // beta * y^e for y >= 0, beta > 0 and finite e.
 Real VezesPotencia(Real beta, Real y, Real e);
 

@@ -1,6 +1,7 @@
 #include "QuiQuadradoVerdadeira.h"
 
 #include "GamaGrande.h"
+#include "GamaRegularizada.h"
 #include "InversaDeCauda.h"
 #include "PoliticaBoost.h"
 #include "PontoDeSela.h"
@@ -106,6 +107,27 @@ Real TQuiQuadradoVerdadeira::CalculaCauda(Real x) const
     if (x < FK)
         return 1 - CorrigePelaSela(cdf(Lei(FK), x), x);
     return CorrigePelaSela(cdf(complement(Lei(FK), x)), x);
+}
+
+// The gamma function's logarithms at a = k/2, t = x/2; the density is
+// half of t^(a - 1) e^-t / Gamma(a).
+Real TQuiQuadradoVerdadeira::CalculaLnDensidade(Real x) const
+{
+    if (x == 0)
+        return std::log(CalculaDensidade(x));
+    const Real a = FK / 2;
+    const Real t = x / 2;
+    return std::log(a) + LnPrefixoGama(a, t) - std::log(t) - std::numbers::ln2_v<Real>;
+}
+
+Real TQuiQuadradoVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    return LnGamaRegularizada(FK / 2, x / 2).Inferior;
+}
+
+Real TQuiQuadradoVerdadeira::CalculaLnCauda(Real x) const
+{
+    return LnGamaRegularizada(FK / 2, x / 2).Superior;
 }
 
 // Boost's answer stands where its probability lands on p; near the bottom

@@ -1,5 +1,6 @@
 #include "SnedecorVerdadeira.h"
 
+#include "BetaRegularizada.h"
 #include "FormaDaBeta.h"
 #include "InversaDeCauda.h"
 #include "PoliticaBoost.h"
@@ -15,6 +16,23 @@
 namespace {
 
 using Lei = boost::math::fisher_f_distribution<Real, PoliticaVerdadeira>;
+
+// The point of the beta function, w = d1 x / (d1 x + d2), and 1 - w, each
+// formed from the smaller of v = d1 x / d2 and 1/v so that neither
+// overflows nor is 1 less a small number.
+struct TPontoBeta {
+    Real W;
+    Real Resto;
+};
+
+TPontoBeta PontoBeta(Real d1, Real d2, Real x)
+{
+    const Real v = d1 / d2 * x;
+    if (v <= 1)
+        return {v / (1 + v), 1 / (1 + v)};
+    const Real inverso = d2 / d1 / x;
+    return {1 / (1 + inverso), inverso / (1 + inverso)};
+}
 
 } // namespace
 
@@ -49,6 +67,28 @@ Real TSnedecorVerdadeira::CalculaCauda(Real x) const
 {
     ExigeFormasAlcancaveis();
     return CaudaDaBeta(Lei(FD1, FD2), x);
+}
+
+// f(x) = w^a (1 - w)^b / (x B(a, b)) with a = d1/2, b = d2/2, and the tails
+// through the logarithms of the incomplete beta function at w.
+Real TSnedecorVerdadeira::CalculaLnDensidade(Real x) const
+{
+    if (x == 0)
+        return std::log(CalculaDensidade(x));
+    const TPontoBeta w = PontoBeta(FD1, FD2, x);
+    return LnPrefixoBeta(FD1 / 2, FD2 / 2, w.W, w.Resto) - std::log(x);
+}
+
+Real TSnedecorVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    const TPontoBeta w = PontoBeta(FD1, FD2, x);
+    return LnBetaIncompleta(FD1 / 2, FD2 / 2, w.W, w.Resto).Inferior;
+}
+
+Real TSnedecorVerdadeira::CalculaLnCauda(Real x) const
+{
+    const TPontoBeta w = PontoBeta(FD1, FD2, x);
+    return LnBetaIncompleta(FD1 / 2, FD2 / 2, w.W, w.Resto).Superior;
 }
 
 // Boost's inverse where it lands near p, else the tails' leading terms,

@@ -1,5 +1,7 @@
 #include "StudentVerdadeira.h"
 
+#include "BetaRegularizada.h"
+#include "LogaritmoDuplo.h"
 #include "PoliticaBoost.h"
 
 #include <boost/math/distributions/students_t.hpp>
@@ -19,6 +21,49 @@ using Lei = boost::math::students_t_distribution<Real, PoliticaVerdadeira>;
 // tails (nu < 1) still hold probabilities like 1e-300.
 constexpr Real LimiteAssintotico = 1e-30L;
 
+// From these degrees of freedom on, and beyond |x| = 1, the density's
+// exponent (nu + 1)/2 ln(1 + x^2/nu) reaches thousands in the far tails and
+// is carried to twice the precision (one real of it cost 6e-16 at nu = 1e6).
+constexpr Real NuGrande = 1000;
+
+// There, from x^2 = nu/100 on, the tail comes from its series through the
+// density (CaudaPelaSerie): Boost's rounds the same exponent once (1.1e-15
+// off at nu = 1e6 and a tail of 1e-4000). Its terms fall by nu/(nu + x^2)
+// <= 100/101 each, so a few thousand reach the precision; the bound only
+// stops a loop that something unforeseen kept from converging.
+constexpr Real RazaoDaSerie = 100;
+constexpr int MaximoDeTermos = 100000;
+
+// -(nu + 1)/2 ln(1 + x^2/nu) to twice the precision, for x^2 <= nu (where
+// x^2/nu <= 1 suits LnUmMaisMenos) and |x| > 1 (x^2 stays normal).
+TDupla ExpoenteDaDensidade(Real nu, Real x)
+{
+    const TDupla r = QuocienteDuplo(ProdutoExato(x, x), {nu, 0});
+    const TDupla resto = LnUmMaisMenos(r);
+    const TDupla soma = SomaExata(r.Alto, resto.Alto);
+    const TDupla ln = {soma.Alto, soma.Baixo + (r.Baixo + resto.Baixo)};
+    const TDupla nuMaisUm = SomaExata(nu, 1);
+    return ProdutoDuplo({-nuMaisUm.Alto / 2, -nuMaisUm.Baixo / 2}, ln);
+}
+
+// The point of the beta function for |x|: w = nu / (nu + x^2) and 1 - w,
+// from s = |x| / sqrt(nu) or 1/s^2 so that x^2 cannot overflow.
+struct TPontoBeta {
+    Real W;
+    Real Resto;
+};
+
+TPontoBeta PontoBeta(Real nu, Real x)
+{
+    const Real s = std::fabs(x) / std::sqrt(nu);
+    if (s <= 1) {
+        const Real s2 = s * s;
+        return {1 / (1 + s2), s2 / (1 + s2)};
+    }
+    const Real r = 1 / s / s;
+    return {r / (1 + r), 1 / (1 + r)};
+}
+
 } // namespace
 
 TStudentVerdadeira::TStudentVerdadeira(Real grausDeLiberdade) : TVerdadeira("t de Student"), FNu(grausDeLiberdade)
@@ -35,13 +80,25 @@ Real TStudentVerdadeira::Maximo() const noexcept
     return std::numeric_limits<Real>::infinity();
 }
 
+bool TStudentVerdadeira::ExpoenteDuplo(Real x) const
+{
+    return FNu >= NuGrande && std::fabs(x) > 1 && x * x <= FNu;
+}
+
 // f(x) = (1 + x^2/nu)^(-(nu + 1)/2) / (sqrt(nu) B(nu/2, 1/2)), the power taken
 // as exp of a logarithm: raising a rounded base to (nu + 1)/2 would multiply
 // its error by that exponent. Beyond x^2 = nu the logarithm is split so that
-// x^2 cannot overflow.
+// x^2 cannot overflow; for large nu the exponent is carried to twice the
+// precision.
 Real TStudentVerdadeira::CalculaDensidade(Real x) const
 {
     const Real raiz = std::sqrt(FNu);
+    const PoliticaVerdadeira politica;
+    if (ExpoenteDuplo(x)) {
+        const TDupla expoente = ExpoenteDaDensidade(FNu, x);
+        return std::exp(expoente.Alto) * std::exp(expoente.Baixo) /
+               (raiz * boost::math::beta(FNu / 2, 0.5L, politica));
+    }
     Real ln;
     if (x * x <= FNu) {
         ln = std::log1p(x * x / FNu);
@@ -49,7 +106,6 @@ Real TStudentVerdadeira::CalculaDensidade(Real x) const
         const Real s = std::fabs(x) / raiz;
         ln = 2 * std::log(s) + std::log1p(1 / (s * s));
     }
-    const PoliticaVerdadeira politica;
     return std::exp(-(FNu + 1) / 2 * ln) / (raiz * boost::math::beta(FNu / 2, 0.5L, politica));
 }
 
@@ -64,12 +120,57 @@ Real TStudentVerdadeira::CaudaPositiva(Real x) const
         const Real pi = std::numbers::pi_v<Real>;
         return x <= 1 ? 0.5L - std::atan(x) / pi : std::atan(1 / x) / pi;
     }
+    if (ExpoenteDuplo(x) && x * x * RazaoDaSerie >= FNu)
+        return CaudaPelaSerie(x);
     const Real r = std::sqrt(FNu) / x;
     if (r < LimiteAssintotico) {
         const PoliticaVerdadeira politica;
         return std::pow(r, FNu) / (FNu * boost::math::beta(FNu / 2, 0.5L, politica));
     }
     return cdf(complement(Lei(FNu), x));
+}
+
+// P(T > x) = I_w(nu/2, 1/2)/2, w = nu/(nu + x^2), by the incomplete beta's
+// hypergeometric series, sum of (nu/2 + 1/2)_n / (nu/2 + 1)_n w^n, whose
+// factor w^(nu/2) (1 - w)^(1/2) / (nu B(nu/2, 1/2)) is f(x) x/nu.
+Real TStudentVerdadeira::CaudaPelaSerie(Real x) const
+{
+    const Real w = FNu / (FNu + x * x);
+    const Real a = FNu / 2;
+    Real termo = 1;
+    Real soma = 1;
+    for (int n = 0; n < MaximoDeTermos && termo > soma * std::numeric_limits<Real>::epsilon() / 4; ++n) {
+        termo *= (a + 0.5L + n) / (a + 1 + n) * w;
+        soma += termo;
+    }
+    return CalculaDensidade(x) * (x / FNu) * soma;
+}
+
+// f(x) = w^(nu/2) (1 - w)^(1/2) / (|x| B(nu/2, 1/2)); the tail beyond |x| is
+// half of I_w(nu/2, 1/2). Only the far side of 0 can fall below the normal
+// range.
+Real TStudentVerdadeira::CalculaLnDensidade(Real x) const
+{
+    if (x == 0)
+        return std::log(CalculaDensidade(x));
+    const TPontoBeta w = PontoBeta(FNu, x);
+    return LnPrefixoBeta(FNu / 2, 0.5L, w.W, w.Resto) - std::log(std::fabs(x));
+}
+
+Real TStudentVerdadeira::LnCaudaPositiva(Real x) const
+{
+    const TPontoBeta w = PontoBeta(FNu, x);
+    return LnBetaIncompleta(FNu / 2, 0.5L, w.W, w.Resto).Inferior - std::numbers::ln2_v<Real>;
+}
+
+Real TStudentVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    return x < 0 ? LnCaudaPositiva(-x) : std::log(CalculaAcumulada(x));
+}
+
+Real TStudentVerdadeira::CalculaLnCauda(Real x) const
+{
+    return x > 0 ? LnCaudaPositiva(x) : std::log(CalculaCauda(x));
 }
 
 // Each probability from the tail on its own side, so that neither is formed

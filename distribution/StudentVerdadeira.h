@@ -15,6 +15,9 @@ protected:
     Real CalculaDensidade(Real x) const override;
     Real CalculaAcumulada(Real x) const override;
     Real CalculaCauda(Real x) const override;
+    Real CalculaLnDensidade(Real x) const override;
+    Real CalculaLnAcumulada(Real x) const override;
+    Real CalculaLnCauda(Real x) const override;
     Real CalculaQuantil(Real p) const override;
     Real CalculaQuantilSuperior(Real p) const override;
     std::optional<Real> CalculaMedia() const override;
@@ -25,6 +28,10 @@ protected:
 private:
     // P(T > x) for x >= 0, and the x >= 0 where it equals q <= 1/2.
     Real CaudaPositiva(Real x) const;
+    // Whether the density's exponent at x is carried to twice the precision.
+    bool ExpoenteDuplo(Real x) const;
+    Real CaudaPelaSerie(Real x) const;
+    Real LnCaudaPositiva(Real x) const;
     Real PontoDaCauda(Real q) const;
 
     const Real FNu;

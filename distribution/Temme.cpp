@@ -1,6 +1,7 @@
 #include "Temme.h"
 
 #include "PoliticaBoost.h"
+#include "LnNormal.h"
 #include "PontoDeSela.h"
 
 #include <boost/math/special_functions/erf.hpp>
@@ -55,15 +56,26 @@ TRealDuplo Razao(TRealDuplo lambda, Real c, Real sinal)
 // exactly, is erfc at the exact root to the precision of the real. The
 // series needs erfc scaled by e^f, and every term of it is carried already
 // multiplied by e^-f.
-Real Expansao(Real h, Real r0, Real r1, Real w0, TRealDuplo f, Real correcao)
+//
+// Scaled, the whole result comes multiplied by e^f, for its logarithm where
+// e^-f is below the normal range: then erfc(sqrt f) e^f is erfcx(z0).
+struct TTemme {
+    Real h, r0, r1, w0;
+    TRealDuplo f;
+    Real correcao;
+};
+
+Real Expansao(const TTemme& parametros, bool escalada)
 {
-    const Real t = ExpDuplo(-f);
+    const auto [h, r0, r1, w0, f, correcao] = parametros;
+    const Real t = escalada ? 1 : ExpDuplo(-f);
     if (t == 0)
         return 0;
     const Real z0 = std::sqrt(f.Alto);
     const TRealDuplo quadrado = ProdutoExato(z0, z0);
-    const Real erfc0 = boost::math::erfc(z0, PoliticaVerdadeira()) *
-                       std::exp((quadrado.Alto - f.Alto) + (quadrado.Baixo - f.Baixo));
+    const Real erfc0 = escalada ? ErfcxDistante(z0)
+                                : boost::math::erfc(z0, PoliticaVerdadeira()) *
+                                      std::exp((quadrado.Alto - f.Alto) + (quadrado.Baixo - f.Baixo));
     const Real z = z0 * std::numbers::sqrt2_v<Real>;
     const Real z2 = f.Alto + f.Alto;
 
@@ -116,14 +128,22 @@ Real Expansao(Real h, Real r0, Real r1, Real w0, TRealDuplo f, Real correcao)
     return std::exp(-correcao) * (erfc0 / 2 + E0 * serie);
 }
 
-} // namespace
+// ln of the result from the scaled expansion where e^-f is below the
+// normal range (f > 11000, so sqrt f is far beyond erfcx's asymptotic
+// range), from the result itself elsewhere.
+Real LnExpansao(const TTemme& parametros)
+{
+    if (ExpDuplo(-parametros.f) >= std::numeric_limits<Real>::min() * 0x1p64L)
+        return std::log(Expansao(parametros, false));
+    return std::log(Expansao(parametros, true)) - parametros.f.Baixo - parametros.f.Alto;
+}
 
 // f = a (t1 - ln(1 + t1)) + b (t2 - ln(1 + t2)), t1 = -lambda / a and
 // t2 = lambda / b. As ln(1 + t) = 2 (u + u^3/3 + ...) with u = t / (2 + t),
 // and t - 2u = t u, each part is c t u - 2c (u^3/3 + ...); the leading parts
 // are lambda^2 / (2a - lambda) and lambda^2 / (2b + lambda), formed in double
 // reals, and the rest is a few hundredths of them.
-Real TemmeBeta(Real a, Real b, TRealDuplo lambda)
+TTemme ParametrosBeta(Real a, Real b, TRealDuplo lambda)
 {
     const TRealDuplo r1 = Razao(lambda, a, 1);
     const TRealDuplo r2 = Razao(lambda, b, -1);
@@ -133,14 +153,36 @@ Real TemmeBeta(Real a, Real b, TRealDuplo lambda)
     const Real maior = std::fmax(a, b);
     const Real h = menor / maior;
     const Real correcao = CorrecaoStirling(a) + CorrecaoStirling(b) - CorrecaoStirling(a + b);
-    return Expansao(h, 1 / (h + 1), (b - a) / maior, 1 / std::sqrt(menor * (h + 1)), f, correcao);
+    return {h, 1 / (h + 1), (b - a) / maior, 1 / std::sqrt(menor * (h + 1)), f, correcao};
 }
 
 // The same exponent with b -> infinity: f = lambda^2 / (2a - lambda) + ....
-Real TemmeGama(Real a, TRealDuplo lambda)
+TTemme ParametrosGama(Real a, TRealDuplo lambda)
 {
     const TRealDuplo r1 = Razao(lambda, a, 1);
     const TRealDuplo f = lambda * r1 + TRealDuplo{2 * (a * SerieImpar(r1.Alto)), 0};
     const Real w0 = (lambda.Alto >= 0 ? 1 : -1) / std::sqrt(a);
-    return Expansao(0, 1, 1, w0, f, CorrecaoStirling(a));
+    return {0, 1, 1, w0, f, CorrecaoStirling(a)};
+}
+
+} // namespace
+
+Real TemmeBeta(Real a, Real b, TRealDuplo lambda)
+{
+    return Expansao(ParametrosBeta(a, b, lambda), false);
+}
+
+Real TemmeGama(Real a, TRealDuplo lambda)
+{
+    return Expansao(ParametrosGama(a, lambda), false);
+}
+
+Real LnTemmeBeta(Real a, Real b, TRealDuplo lambda)
+{
+    return LnExpansao(ParametrosBeta(a, b, lambda));
+}
+
+Real LnTemmeGama(Real a, TRealDuplo lambda)
+{
+    return LnExpansao(ParametrosGama(a, lambda));
 }

@@ -23,3 +23,7 @@ Real TemmeBeta(Real a, Real b, TRealDuplo lambda);
 // For a >= MinimoTemme and |lambda| <= FaixaTemme * a, with lambda = a - x:
 // P(a, x) when lambda >= 0, Q(a, x) when lambda < 0.
 Real TemmeGama(Real a, TRealDuplo lambda);
+
+// Their logarithms, also where the result is below the normal range.
+Real LnTemmeBeta(Real a, Real b, TRealDuplo lambda);
+Real LnTemmeGama(Real a, TRealDuplo lambda);

@@ -52,6 +52,33 @@ Real TTriangularVerdadeira::CalculaCauda(Real x) const
     return FDescida / FLargura + ((FC - ponto) / FLargura) * ((FSubida + distancia) / FSubida);
 }
 
+// Below the normal range only next to an end, or where one side of the
+// mode is tiny beside the whole width: the products taken apart.
+Real TTriangularVerdadeira::CalculaLnDensidade(Real x) const
+{
+    const Real ponto = x * FEscala;
+    const Real lado = ponto <= FC ? std::log(ponto - FA) - std::log(FSubida) : std::log(FB - ponto) - std::log(FDescida);
+    return std::log(2 * FEscala) + lado - std::log(FLargura);
+}
+
+Real TTriangularVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    const Real ponto = x * FEscala;
+    if (ponto <= FC)
+        return 2 * std::log(ponto - FA) - std::log(FLargura) - std::log(FSubida);
+    const Real restante = FB - ponto;
+    return std::log(FSubida + (ponto - FC) * ((FDescida + restante) / FDescida)) - std::log(FLargura);
+}
+
+Real TTriangularVerdadeira::CalculaLnCauda(Real x) const
+{
+    const Real ponto = x * FEscala;
+    if (ponto > FC)
+        return 2 * std::log(FB - ponto) - std::log(FLargura) - std::log(FDescida);
+    const Real distancia = ponto - FA;
+    return std::log(FDescida + (FC - ponto) * ((FSubida + distancia) / FSubida)) - std::log(FLargura);
+}
+
 // a + sqrt(p) sqrt(b - a) sqrt(c - a) up to the mode and
 // b - sqrt(q) sqrt(b - a) sqrt(b - c) after it, all to twice the precision, so
 // that a quantile near 0, the difference of an end and a root, keeps its

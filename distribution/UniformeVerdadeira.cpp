@@ -30,6 +30,23 @@ Real TUniformeVerdadeira::CalculaCauda(Real x) const
     return (FB - x * FEscala) / FLargura;
 }
 
+// Below the normal range only for the widest intervals, or a point next to
+// an end of one: the quotients taken apart.
+Real TUniformeVerdadeira::CalculaLnDensidade(Real) const
+{
+    return std::log(FEscala) - std::log(FLargura);
+}
+
+Real TUniformeVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    return std::log(x * FEscala - FA) - std::log(FLargura);
+}
+
+Real TUniformeVerdadeira::CalculaLnCauda(Real x) const
+{
+    return std::log(FB - x * FEscala) - std::log(FLargura);
+}
+
 Real TUniformeVerdadeira::Desloca(Real de, Real passo) const
 {
     const TDupla largura = SomaExata(FB, -FA);

@@ -4,13 +4,25 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
+#include <numbers>
 #include <type_traits>
 
 namespace {
 
+constexpr Real MenorNormal = std::numeric_limits<Real>::min();
+constexpr Real Infinito = std::numeric_limits<Real>::infinity();
+
 Real NaFaixaDeProbabilidade(Real p)
 {
     return std::fmin(std::fmax(p, 0.0L), 1.0L);
+}
+
+// ln(1 - e^d) for d <= 0, each form where it keeps its digits.
+Real LnUmMenosExp(Real d)
+{
+    d = std::fmin(d, 0.0L);
+    return d > -std::numbers::ln2_v<Real> ? std::log(-std::expm1(d)) : std::log1p(-std::exp(d));
 }
 
 } // namespace
@@ -115,6 +127,75 @@ Real TVerdadeira::Intervalo(Real a, Real b) const
     return NaFaixaDeProbabilidade(p);
 }
 
+Real TVerdadeira::LnDensidade(Real x) const
+{
+    ValidaPonto(x, "Valor de x");
+    if (x < Minimo() || x > Maximo() || std::isinf(x))
+        return -Infinito;
+    return Avalia(Discreta() ? "o logaritmo da massa" : "o logaritmo da densidade", [&] {
+        const Real f = CalculaDensidade(x);
+        return f >= MenorNormal ? std::log(f) : CalculaLnDensidade(x);
+    });
+}
+
+// Near 1 the logarithm comes from the other tail, so that it keeps its own
+// relative precision: ln(1 - 1e-30) is -1e-30, not 0.
+Real TVerdadeira::LnAcumulada(Real x) const
+{
+    ValidaPonto(x, "Valor de x");
+    if (AbaixoDoSuporte(x))
+        return -Infinito;
+    if (AcimaDoSuporte(x))
+        return 0;
+    return std::fmin(Avalia("o logaritmo da probabilidade acumulada", [&] {
+                         const Real p = CalculaAcumulada(x);
+                         if (p > 0.5L)
+                             return std::log1p(-NaFaixaDeProbabilidade(CalculaCauda(x)));
+                         return p >= MenorNormal ? std::log(p) : CalculaLnAcumulada(x);
+                     }),
+                     0.0L) +
+           0.0L;
+}
+
+Real TVerdadeira::LnCauda(Real x) const
+{
+    ValidaPonto(x, "Valor de x");
+    if (AbaixoDoSuporte(x))
+        return 0;
+    if (AcimaDoSuporte(x))
+        return -Infinito;
+    return std::fmin(Avalia("o logaritmo da cauda superior", [&] {
+                         const Real q = CalculaCauda(x);
+                         if (q > 0.5L)
+                             return std::log1p(-NaFaixaDeProbabilidade(CalculaAcumulada(x)));
+                         return q >= MenorNormal ? std::log(q) : CalculaLnCauda(x);
+                     }),
+                     0.0L) +
+           0.0L;
+}
+
+// The interval's own value where it is a normal real. Below, the same
+// difference on the same side, taken between logarithms: ln F(b) +
+// ln(1 - F(a) / F(b)), or the same with the upper tails.
+Real TVerdadeira::LnIntervalo(Real a, Real b) const
+{
+    ValidaPonto(a, "Limite a");
+    ValidaPonto(b, "Limite b");
+    if (b < a)
+        return -Infinito;
+    if (Discreta() && a == b)
+        return LnDensidade(a);
+    const Real p = Intervalo(a, b);
+    if (p >= MenorNormal)
+        return std::log(p);
+    const Real antes = AntesDe(a);
+    const Real ateB = LnAcumulada(b);
+    const Real alemDeA = LnCauda(antes);
+    if (ateB < alemDeA)
+        return ateB + LnUmMenosExp(LnAcumulada(antes) - ateB);
+    return alemDeA + LnUmMenosExp(LnCauda(b) - alemDeA);
+}
+
 Real TVerdadeira::Quantil(Real p) const
 {
     ValidaProbabilidade(p);
@@ -161,6 +242,21 @@ Real TVerdadeira::Mediana() const
 std::optional<Real> TVerdadeira::Moda() const
 {
     return Avalia("a moda", [&] { return CalculaModa(); });
+}
+
+Real TVerdadeira::CalculaLnDensidade(Real x) const
+{
+    return std::log(CalculaDensidade(x));
+}
+
+Real TVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    return std::log(NaFaixaDeProbabilidade(CalculaAcumulada(x)));
+}
+
+Real TVerdadeira::CalculaLnCauda(Real x) const
+{
+    return std::log(NaFaixaDeProbabilidade(CalculaCauda(x)));
 }
 
 Real TVerdadeira::CalculaMediana() const

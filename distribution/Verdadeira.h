@@ -37,6 +37,13 @@ public:
     Real Cauda(Real x) const;
     // P(a <= X <= b), both ends included; 0 when b < a.
     Real Intervalo(Real a, Real b) const;
+    // The natural logarithms of the four above, also where the value itself
+    // is below the smallest normal real (P(Z > 200) = e^-20004.7...):
+    // -infinity only where the value is exactly 0, outside the support.
+    Real LnDensidade(Real x) const;
+    Real LnAcumulada(Real x) const;
+    Real LnCauda(Real x) const;
+    Real LnIntervalo(Real a, Real b) const;
     // For 0 < p < 1. Continuous: the x with P(X <= x) = p. Discrete: the
     // smallest k with P(X <= k) >= p.
     Real Quantil(Real p) const;
@@ -65,6 +72,12 @@ protected:
     virtual std::optional<Real> CalculaMedia() const = 0;
     virtual std::optional<Real> CalculaVariancia() const = 0;
     virtual std::optional<Real> CalculaModa() const = 0;
+    // The logarithms, called only where the value (the density, P(X <= x)
+    // or P(X > x)) came out below the smallest normal real, 0 included. The
+    // logarithm of that value unless a distribution forms it in log space.
+    virtual Real CalculaLnDensidade(Real x) const;
+    virtual Real CalculaLnAcumulada(Real x) const;
+    virtual Real CalculaLnCauda(Real x) const;
     // The lower quantile of 1/2 unless a distribution knows it better.
     virtual Real CalculaMediana() const;
     // The square root of the variance, unless a distribution can give it

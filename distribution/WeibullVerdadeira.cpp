@@ -95,6 +95,27 @@ Real TWeibullVerdadeira::CalculaCauda(Real x) const
     return std::exp(-PotenciaDaRazao(x, FBeta, FAlfa));
 }
 
+// ln f = ln(alfa/x) + ln v - v with v = (x/beta)^alfa.
+Real TWeibullVerdadeira::CalculaLnDensidade(Real x) const
+{
+    if (x == 0)
+        return FAlfa == 1 ? -std::log(FBeta) : std::log(DensidadeNaOrigem(FAlfa, FBeta));
+    const Real lnV = LnPotenciaDaRazao(x, FBeta, FAlfa);
+    const Real v = PotenciaDaRazao(x, FBeta, FAlfa);
+    return (std::log(FAlfa) - std::log(x)) + lnV - v;
+}
+
+// 1 - e^-v = v (1 - v/2 + ...) where it is below the normal range.
+Real TWeibullVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    return LnPotenciaDaRazao(x, FBeta, FAlfa) - PotenciaDaRazao(x, FBeta, FAlfa) / 2;
+}
+
+Real TWeibullVerdadeira::CalculaLnCauda(Real x) const
+{
+    return -PotenciaDaRazao(x, FBeta, FAlfa);
+}
+
 // beta (-ln(1 - p))^(1/alfa).
 Real TWeibullVerdadeira::CalculaQuantil(Real p) const
 {

@@ -23,9 +23,10 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-chart
                 qt6-svg-dev libboost-math-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
                 qt6-translations-l10n)
 
-# CPack's Debian generator needs dpkg-shlibdeps (dpkg-dev) and file; the other
-# two validate the menu entry and the software-centre description.
-PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream)
+# CPack's Debian generator needs dpkg-shlibdeps and dpkg-buildflags (dpkg-dev)
+# and file; the others check the packages, the menu entry, the
+# software-centre description and the manual pages.
+PACKAGE_PACKAGES=(dpkg-dev file lintian desktop-file-utils appstream man-db)
 
 # Configures once and builds what changed.
 build_project() {

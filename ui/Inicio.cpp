@@ -46,7 +46,7 @@ std::unique_ptr<TFormPrincipal> IniciaPrograma()
     QApplication::setApplicationName("Quelvoran");
     QApplication::setApplicationVersion(QUELVORAN_VERSAO);
     // Ties the window to its menu entry, whose icon the desktop then shows.
-    QApplication::setDesktopFileName("io.github.quelvoran.Quelvoran");
+    QApplication::setDesktopFileName("io.github.quelvoran.quelvoran");
     QApplication::setWindowIcon(IconeDoPrograma());
     SetDecimalSeparator(RegionalSeparator());
     auto janela = std::make_unique<TFormPrincipal>();

@@ -2,7 +2,7 @@
 
 import mpmath as mp
 
-from comum import MINIMO80, Tabela, inversa_crescente, real80
+from comum import MINIMO80, Tabela, distantes, inversa_crescente, real80
 
 
 def acumulada(a, b, x):
@@ -78,4 +78,9 @@ def tabela():
         else:
             moda = None
         t.linha("moda", [a, b], moda)
+    # Below the 80-bit range on both sides.
+    for ta, tb, pontos in [("2", "3", ["1e-3000", "1e-2999", "0.1", "0.9"]), ("100", "200", ["1e-100", "0.05", "0.9"])]:
+        a, b = real80(ta), real80(tb)
+        distantes(t, [a, b], lambda x: densidade(a, b, x), lambda x: acumulada(a, b, x), lambda x: cauda(a, b, x),
+                  pontos)
     return t

@@ -196,6 +196,10 @@ def tabela():
         (2147483647, "1e-9", [-1, 0, 1, 3, 40]),
         (2147483647, "0.999999999999999999", [-1, 0]),
         (2147483647, "1e-300", [0, 1, 2]),
+        # Below the 80-bit range: 2^-100000 at the ends, and 200 standard
+        # deviations from the mean of the largest count.
+        (100000, "0.5", [1, 5, 99990]),
+        (2147483647, "0.5", [-200, 200]),
     ]:
         p = real80(texto)
         casos(t, n, p, [0, n] + [ponto(n, p, z) for z in zs])

@@ -2,7 +2,11 @@
 and the writer of one table per distribution.
 
 A table row: quantity, the three parameters, the arguments a and b, the true
-value, and optionally the row's own tolerance with one line of why. Inputs
+value, and optionally the row's own tolerance with one line of why. Every
+density and probability row that is not 0 brings the row of its natural
+logarithm (ln_densidade, ...), kept also where the value itself is below
+the 80-bit range and has no row of its own. (A 0 may stand for a value
+below the range that the engine gives as 0.) Inputs
 are rounded to the 80-bit real first, so the true value is that of the very
 numbers the program reads back. Missing fields are '-', an empty moment is
 'null'.
@@ -103,6 +107,20 @@ def inversa(funcao, alvo, inicio, fim, positiva=False):
 PROBABILIDADES = ["1e-300", "1e-100", "1e-18", "0.01", "0.3", "0.5", "0.9", 1 - mp.mpf("1e-18")]
 
 
+def distantes(t, parametros, densidade, acumulada, cauda, pontos):
+    """The rows of points far below the 80-bit range, where only the
+    logarithms are checked, and of the interval between each two neighbours
+    among them, from the smaller tail."""
+    pontos = sorted(real80(x) for x in pontos)
+    for x in pontos:
+        t.linha("densidade", parametros, densidade(x), a=x)
+        t.linha("acumulada", parametros, acumulada(x), a=x)
+        t.linha("cauda", parametros, cauda(x), a=x)
+    for a, b in zip(pontos, pontos[1:]):
+        valor = acumulada(b) - acumulada(a) if acumulada(b) < cauda(a) else cauda(a) - cauda(b)
+        t.linha("intervalo", parametros, valor, a=a, b=b)
+
+
 def continua(t, lei, pontos=(), probabilidades=PROBABILIDADES, caudas=("1e-300", "1e-30", "0.05")):
     """The rows of one continuous law. lei has parametros and the exact
     densidade, acumulada, cauda, quantil, quantil_superior, media, variancia,
@@ -114,9 +132,7 @@ def continua(t, lei, pontos=(), probabilidades=PROBABILIDADES, caudas=("1e-300",
     acima = [real80(lei.quantil_superior(real80(p))) for p in caudas]
     for x in [real80(x) for x in pontos] + abaixo + acima:
         for nome in ("densidade", "acumulada", "cauda"):
-            valor = getattr(lei, nome)(x)
-            if verificavel(valor):
-                t.linha(nome, par, valor, a=x)
+            t.linha(nome, par, getattr(lei, nome)(x), a=x)
     for p in map(real80, probabilidades):
         for nome in ("quantil", "quantil_superior"):
             valor = getattr(lei, nome)(p)
@@ -127,7 +143,7 @@ def continua(t, lei, pontos=(), probabilidades=PROBABILIDADES, caudas=("1e-300",
     intervalos = [(abaixo[-1], acima[-1]), (abaixo[0], abaixo[1]), (acima[1], acima[0])]
     for a, b in intervalos:
         valor = lei.acumulada(b) - lei.acumulada(a) if lei.acumulada(b) < lei.cauda(a) else lei.cauda(a) - lei.cauda(b)
-        if a < b and verificavel(valor):
+        if a < b:
             t.linha("intervalo", par, valor, a=a, b=b)
     variancia = momento(lei.variancia())
     t.linha("media", par, momento(lei.media()))
@@ -139,8 +155,15 @@ def continua(t, lei, pontos=(), probabilidades=PROBABILIDADES, caudas=("1e-300",
         t.linha("desvio_padrao", par, momento(lei.desvio_padrao()))
     elif variancia is None or variancia >= MINIMO80:
         t.linha("desvio_padrao", par, None if variancia is None else mp.sqrt(variancia))
-    t.linha("mediana", par, lei.mediana())
+    mediana = lei.mediana()
+    propria = getattr(lei, "tolerancia", lambda nome, valor: None)("quantil", mediana)
+    tolerancia, motivo = propria if propria else (None, None)
+    t.linha("mediana", par, mediana, tolerancia=tolerancia, motivo=motivo)
     t.linha("moda", par, lei.moda())
+
+
+# The quantities whose logarithms the engine gives.
+LOGARITMOS = ("densidade", "acumulada", "cauda", "intervalo")
 
 
 class Tabela:
@@ -149,8 +172,13 @@ class Tabela:
         self.linhas = []
 
     def linha(self, quantidade, parametros, valor, a=None, b=None, tolerancia=None, motivo=None):
+        if quantidade in LOGARITMOS and valor is not None and valor != 0 and tolerancia is None:
+            self._grava("ln_" + quantidade, parametros, mp.log(valor), a, b, None, None)
         if valor is not None and valor != 0 and abs(mp.mpf(valor)) < MINIMO80:
             return
+        self._grava(quantidade, parametros, valor, a, b, tolerancia, motivo)
+
+    def _grava(self, quantidade, parametros, valor, a, b, tolerancia, motivo):
         params = list(parametros) + [None] * (3 - len(parametros))
         campos = [quantidade]
         campos += [texto(p) if p is not None else "-" for p in params]

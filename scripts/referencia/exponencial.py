@@ -2,7 +2,7 @@
 
 import mpmath as mp
 
-from comum import Tabela, momento, real80
+from comum import Tabela, distantes, momento, real80
 
 
 def tabela():
@@ -25,6 +25,11 @@ def tabela():
         t.linha("desvio_padrao", [mu], mu)
         t.linha("mediana", [mu], mu * mp.log(2))
         t.linha("moda", [mu], 0)
+    # Below the 80-bit range: e^-230260 is about 1e-100000.
+    for media in ["1", "1e-300", "7.5e4000"]:
+        mu = real80(media)
+        distantes(t, [mu], lambda x: mp.exp(-x / mu) / mu, lambda x: -mp.expm1(-x / mu), lambda x: mp.exp(-x / mu),
+                  [mu * mp.mpf(k) for k in ["1e-5000", "1e-4990", "12000", "12000.5", "230260"]])
     for x in ["-1", "-1e300"]:
         t.linha("densidade", ["1"], 0, a=x)
         t.linha("acumulada", ["1"], 0, a=x)

@@ -3,7 +3,7 @@ F(x) = I_z(d1/2, d2/2), z = d1 x / (d1 x + d2)."""
 
 import mpmath as mp
 
-from comum import Tabela, inversa_crescente, momento, real80
+from comum import Tabela, distantes, inversa_crescente, momento, real80
 
 
 def acumulada(d1, d2, x):
@@ -55,4 +55,9 @@ def tabela():
         t.linha("mediana", [d1, d2], quantil(d1, d2, mp.mpf(1) / 2))
         moda = (d1 - 2) / d1 * d2 / (d2 + 2) if d1 > 2 else (0 if d1 == 2 else None)
         t.linha("moda", [d1, d2], moda)
+    # Below the 80-bit range on both sides.
+    for t1, t2, pontos in [("10", "20", ["1e-3000", "1e-2999", "1e2000", "1e2001"]), ("100", "1000", ["0.02", "30"])]:
+        d1, d2 = real80(t1), real80(t2)
+        distantes(t, [d1, d2], lambda x: densidade(d1, d2, x), lambda x: acumulada(d1, d2, x),
+                  lambda x: cauda(d1, d2, x), pontos)
     return t

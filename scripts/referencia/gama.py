@@ -9,7 +9,13 @@ import functools
 
 import mpmath as mp
 
-from comum import DENORMAL80, MINIMO80, Tabela, continua, inversa, real80
+from comum import DENORMAL80, MINIMO80, Tabela, continua, distantes, inversa, real80
+
+# Beyond this condition number a quantile is checked against the error that
+# the last units of p alone would cause: the 80-bit tail is itself good to a
+# few of them, and the quantile magnifies that by the condition.
+CONDICAO_MAXIMA = 10000
+ULPS_DE_P = 8
 
 # Extra digits: at alfa = 1e8 the logarithm of the density is a difference of
 # terms near 2e9.
@@ -72,9 +78,21 @@ class Gama:
         """A quantile near 0 of a tiny shape is e^(ln(p Gamma(1 + alfa))/alfa),
         an exponent near -1e4 at alfa = 1e-5 whose 80-bit rounding alone
         moves x by 6e-16."""
+        candidatas = []
         if self.alfa < mp.mpf("1e-3") and MINIMO80 <= valor < mp.mpf("1e-1000"):
-            return mp.mpf("2e-15"), "x = e^(about -1e4): the 80-bit exponent alone is 6e-16 of x"
-        return None
+            candidatas.append((mp.mpf("2e-15"), "x = e^(about -1e4): the 80-bit exponent alone is 6e-16 of x"))
+        condicao = self.condicao(nome, valor)
+        if condicao > CONDICAO_MAXIMA:
+            limite = condicao * ULPS_DE_P * mp.ldexp(1, -64)
+            escala = mp.mpf(10) ** mp.floor(mp.log10(limite))
+            motivo = f"condition {mp.nstr(condicao, 2)}: {ULPS_DE_P} units of the last place of p move x by that much"
+            candidatas.append((mp.ceil(limite / escala) * escala, motivo))
+        return max(candidatas, key=lambda c: c[0]) if candidatas else None
+
+    def condicao(self, nome, x):
+        """|d ln x / d ln p| at the quantile x, p read on its smaller side
+        (1 - p is exact beyond 1/2): that tail over x f(x)."""
+        return min(self.acumulada(x), self.cauda(x)) / (x * self.densidade(x))
 
     def media(self):
         return self.alfa * self.beta
@@ -96,6 +114,7 @@ def tabela():
         ("1", "1", ["0", "1", "40"]),
         ("0.5", "1", ["0", "1e-300", "0.3", "20"]),
         ("1e-5", "1", ["1e-300", "1e-10", "0.5", "30"]),
+        ("1e-4", "1", ["1e-3000", "1e-20", "0.5", "20"]),
         ("0.8078052672073725496", "1919315055", ["2.25622662140250416364e-4924", "1e-4921", "0.5"]),
         ("1.5", "1e30", ["1e-4910", "1e-4900"]),
         ("1.3e-7", "1308714278", ["1e-4930", "1e-4920", "1"]),
@@ -109,6 +128,13 @@ def tabela():
     ]
     for alfa, beta, pontos in casos:
         continua(t, Gama(alfa, beta), pontos)
+    # Below the 80-bit range: far tails, and the Temme range of the largest
+    # shape (200 standard deviations from the mean).
+    for alfa, beta, pontos in [("2", "3", ["1e-3000", "1e-2990", "690000", "690003"]),
+                               ("0.5", "1", ["1e-30000", "1e5"]), ("1e4", "1", ["1000", "40000", "40001"]),
+                               ("1e8", "1", ["98000000", "103000000"]), ("1e8", "3", ["294000000"])]:
+        lei = Gama(alfa, beta)
+        distantes(t, lei.parametros, lei.densidade, lei.acumulada, lei.cauda, pontos)
     # At 0 and below the smallest normal standardized point, for shapes whose
     # Gamma(alfa + 1) overflows: P(X <= x) is 0 in 80 bits there.
     for alfa, beta, x in [("1e4", "2", "0"), ("1e8", "0.001", "0"), ("1e4", "2", "1e-4935"),

@@ -34,8 +34,45 @@ def distribuicao(N, K, n):
     return inferior, superior, massas
 
 
+def massa_distante(N, K, n, k):
+    """One mass from log-gamma functions, for points far outside the window."""
+    ln = (mp.loggamma(K + 1) - mp.loggamma(k + 1) - mp.loggamma(K - k + 1) + mp.loggamma(N - K + 1)
+          - mp.loggamma(n - k + 1) - mp.loggamma(N - K - n + k + 1)
+          - (mp.loggamma(N + 1) - mp.loggamma(n + 1) - mp.loggamma(N - n + 1)))
+    return mp.exp(ln)
+
+
+def cauda_distante(N, K, n, k, acima):
+    """P(X > k) (acima) or P(X <= k), summed from k outwards until the terms
+    no longer count: far in a tail they fall fast."""
+    soma = mp.mpf(0)
+    j = k + 1 if acima else k
+    termo = massa_distante(N, K, n, j)
+    while max(0, n + K - N) <= j <= min(n, K) and termo > soma * mp.mpf("1e-40"):
+        soma += termo
+        if acima:
+            termo = termo * (K - j) * (n - j) / ((j + 1) * (N - K - n + j + 1))
+            j += 1
+        else:
+            termo = termo * j * (N - K - n + j) / ((K - j + 1) * (n - j + 1))
+            j -= 1
+    return soma
+
+
+# Points whose far tail is about 1e-4900, beyond the window above: their
+# masses come from exponents near -11000.
+DISTANTES = [((1000000, 500000, 500000), 287473, True), ((1000000, 500000, 500000), 212526, False),
+             ((100000000, 30000000, 2000000), 697693, True), ((100000000, 30000000, 2000000), 505196, False),
+             ((2147483647, 1000000000, 100000000), 47297817, True),
+             ((2147483647, 1000000000, 100000000), 45834907, False)]
+
+
 def tabela():
     t = Tabela("hipergeometrica")
+    for (N, K, n), k, acima in DISTANTES:
+        with mp.workdps(50):
+            t.linha("densidade", [N, K, n], massa_distante(N, K, n, k), a=k)
+            t.linha("cauda" if acima else "acumulada", [N, K, n], cauda_distante(N, K, n, k, acima), a=k)
     casos = [(20, 7, 12), (50, 25, 10), (1000, 10, 500), (10, 10, 4), (10, 0, 3), (30, 12, 0), (1, 1, 1),
              (1000, 600, 700), (100000, 2000, 30000), (1000000, 500000, 500000), (1000000, 100, 100000),
              (1000000, 300000, 1000), (1000000, 999999, 3), (6, 2, 3), (4, 1, 2),
@@ -103,4 +140,14 @@ def tabela():
         # recurrence equal to about 60 digits, not exactly.
         maior = max(massas.values())
         t.linha("moda", parametros, min(k for k in ks if massas[k] >= maior * (1 - mp.mpf("1e-50"))))
+    # Below the 80-bit range: at the ends of the support all but one term
+    # of each sum vanish, 1/C(100000, 50000) = 2^-99997.
+    N, K, n = 100000, 50000, 50000
+    extremo = 1 / mp.binomial(N, n)
+    for k, massa, acumulada, cauda in [(0, extremo, extremo, 1 - extremo), (1, K * K * extremo, None, None),
+                                       (n - 1, K * K * extremo, 1 - extremo, extremo)]:
+        t.linha("densidade", [N, K, n], massa, a=k)
+        if acumulada is not None:
+            t.linha("acumulada", [N, K, n], acumulada, a=k)
+            t.linha("cauda", [N, K, n], cauda, a=k)
     return t

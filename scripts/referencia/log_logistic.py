@@ -2,7 +2,7 @@
 
 import mpmath as mp
 
-from comum import Tabela, continua, real80
+from comum import Tabela, continua, distantes, real80
 
 
 class LogLogistic:
@@ -68,6 +68,10 @@ def tabela():
     ]
     for alfa, beta, pontos in casos:
         continua(t, LogLogistic(alfa, beta), pontos, caudas=("1e-4000", "1e-300", "1e-30", "0.05"))
+    for alfa, beta, pontos in [("3", "2", ["2e-2000", "2e-1999", "2e2000", "2e2001"]),
+                               ("50", "3.7", ["3.7e-2000", "3.7e2000"])]:
+        lei = LogLogistic(alfa, beta)
+        distantes(t, lei.parametros, lei.densidade, lei.acumulada, lei.cauda, pontos)
     lei = LogLogistic("3", "2")
     for x in ["-1", "-1e300"]:
         t.linha("densidade", lei.parametros, 0, a=x)

@@ -2,7 +2,7 @@
 
 import mpmath as mp
 
-from comum import Tabela, inversa_crescente, momento, real80
+from comum import Tabela, distantes, inversa_crescente, momento, real80
 
 
 def phi(z):
@@ -66,4 +66,11 @@ def tabela():
         t.linha("desvio_padrao", [mu, sigma], mp.sqrt(variancia) if variancia else None)
         t.linha("mediana", [mu, sigma], mp.exp(mu))
         t.linha("moda", [mu, sigma], mp.exp(mu - sigma**2))
+    # Below the 80-bit range, beyond 150 standard deviations of ln x.
+    for texto_mu, texto_sigma, pontos in [("0", "1", ["1e-300", "1e-100", "1e70", "1e300"]),
+                                          ("-2", "3", ["1e-4000", "1e-3000"])]:
+        mu, sigma = real80(texto_mu), real80(texto_sigma)
+        z = lambda x: (mp.log(x) - mu) / sigma
+        distantes(t, [mu, sigma], lambda x: mp.exp(-z(x) ** 2 / 2) / (x * sigma * mp.sqrt(2 * mp.pi)),
+                  lambda x: phi(z(x)), lambda x: phi(-z(x)), pontos)
     return t

@@ -2,7 +2,7 @@
 
 import mpmath as mp
 
-from comum import Tabela, continua, inversa, real80
+from comum import Tabela, continua, distantes, inversa, real80
 
 
 class Normal:
@@ -60,4 +60,10 @@ def tabela():
     ]
     for media, desvio, pontos in casos:
         continua(t, Normal(media, desvio), pontos, caudas=("1e-4000", "1e-300", "1e-30", "0.05"))
+    # Beyond 150 standard deviations, down to P = 1e-106000.
+    for media, desvio, pontos in [("0", "1", ["-700", "-690", "-250", "-200", "151", "200", "201", "680"]),
+                                  ("1e300", "3e299", ["-2e302", "-1e302", "1e302"]),
+                                  ("-3.5", "0.2", ["-1e3", "40", "40.0001"])]:
+        lei = Normal(media, desvio)
+        distantes(t, lei.parametros, lei.densidade, lei.acumulada, lei.cauda, pontos)
     return t

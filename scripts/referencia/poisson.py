@@ -51,12 +51,14 @@ def tabela():
     t = Tabela("poisson")
     casos(t, real80("1e-300"), [], [1, 2, 16])
     casos(t, real80("0.001"), [], [1, 3, 100])
-    casos(t, real80("1"), [], [1, 2, 30, 170, 1600])
+    casos(t, real80("1"), [], [1, 2, 30, 170, 1600, 5000])
     casos(t, real80("5"), [], [4, 5, 6, 20])
     casos(t, real80("3.7"), [], [1, 3, 4, 9, 200])
     casos(t, real80("100.5"), [-8, -1, 0, 1, 8, 80])
     casos(t, real80("12345.6"), [-37, -3, 0, 3, 40])
     casos(t, real80("1e7"), [-37, -1, 0, 1, 37, 95])
+    # 200 standard deviations out: below the 80-bit range.
+    casos(t, real80("1e7"), [-200, 200])
     # Intervals: across the mean, and far in the upper tail.
     for m, a, b in [("3.7", 2, 6), ("100.5", 90, 110), ("12345.6", 13000, 13100), ("1e7", 10003000, 10009000)]:
         m = real80(m)

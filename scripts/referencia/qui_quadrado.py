@@ -6,7 +6,7 @@ import mpmath as mp
 
 from gama import Gama
 
-from comum import DENORMAL80, Tabela, inversa_crescente, momento, real80
+from comum import DENORMAL80, Tabela, distantes, inversa_crescente, momento, real80
 
 
 # From this k on the values are the gamma's of shape k/2 and scale 2, whose
@@ -75,6 +75,10 @@ def tabela():
         t.linha("desvio_padrao", [k], mp.sqrt(2 * k))
         t.linha("mediana", [k], quantil(k, mp.mpf(1) / 2))
         t.linha("moda", [k], k - 2 if k >= 2 else None)
+    # Below the 80-bit range, on both sides.
+    for texto_k, pontos in [("10", ["1e-2000", "1e-1999", "1e5", "100010"]), ("1e6", ["750000", "1250000"])]:
+        k = real80(texto_k)
+        distantes(t, [k], lambda x: densidade(k, x), lambda x: acumulada(k, x), lambda x: cauda(k, x), pontos)
     # At 0 and at points so small that P(X <= x) is 0 in 80 bits, for k
     # whose Gamma(k/2 + 1) overflows.
     for texto_k, x in [("1e6", "0"), ("5e8", "0"), ("1e5", "1e-4900"), ("1e8", "1e-300"), ("1e9", "1e-20")]:

@@ -3,7 +3,7 @@ x >= 0, z = nu / (nu + x^2)."""
 
 import mpmath as mp
 
-from comum import Tabela, inversa_crescente, momento, real80
+from comum import Tabela, distantes, inversa_crescente, momento, real80
 
 
 # Below this |x| the tail is taken as 1/2 less P(0 < T <= x), whose
@@ -16,6 +16,36 @@ def cauda_positiva(nu, x):
     if x < PERTO_DE_ZERO:
         return (1 - mp.betainc(mp.mpf(1) / 2, nu / 2, 0, x * x / (nu + x * x), regularized=True)) / 2
     return mp.betainc(nu / 2, mp.mpf(1) / 2, 0, nu / (nu + x * x), regularized=True) / 2
+
+
+def cauda_distante(nu, x):
+    """P(T > x) far in the tail of a large nu, where mpmath's incomplete beta
+    fails to converge: z^a (1 - z)^b / (a B(a, b)) 2F1(a + b, 1; a + 1; z)
+    with a = nu/2, b = 1/2, z = nu/(nu + x^2), its series summed here (terms
+    fall by about z, some 0.98 at the points below)."""
+    a, b = nu / 2, mp.mpf(1) / 2
+    z = nu / (nu + x * x)
+    ln = a * mp.log(z) + b * mp.log1p(-z) - mp.log(a) - (mp.loggamma(a) + mp.loggamma(b) - mp.loggamma(a + b))
+    soma = termo = mp.mpf(1)
+    n = 0
+    while termo > soma * mp.mpf("1e-45"):
+        termo = termo * (a + b + n) / (a + 1 + n) * z
+        soma += termo
+        n += 1
+    return mp.exp(ln) * soma / 2
+
+
+def ponto_distante(nu, q):
+    """The x with P(T > x) = q, by Newton's method on ln P from the normal
+    tail's point."""
+    x = mp.sqrt(2 * mp.log(1 / q))
+    for _ in range(100):
+        c = cauda_distante(nu, x)
+        passo = (mp.log(c) - mp.log(q)) * c / densidade(nu, x)
+        x += passo
+        if abs(passo) < x * mp.mpf("1e-40"):
+            return x
+    raise ValueError("no convergence")
 
 
 def cauda(nu, x):
@@ -68,4 +98,21 @@ def tabela():
         t.linha("desvio_padrao", [nu], mp.sqrt(variancia) if variancia else None)
         t.linha("mediana", [nu], 0)
         t.linha("moda", [nu], 0)
+    # Large nu near the bottom of the range, where the density's exponent
+    # is some -11000.
+    for texto_nu in ["1e5", "1e6"]:
+        nu = real80(texto_nu)
+        for q in ["1e-4900", "1e-4000"]:
+            q = real80(q)
+            x = real80(ponto_distante(nu, q))
+            t.linha("densidade", [nu], densidade(nu, x), a=x)
+            t.linha("densidade", [nu], densidade(nu, x), a=-x)
+            t.linha("quantil", [nu], -ponto_distante(nu, q), a=q)
+            t.linha("quantil_superior", [nu], ponto_distante(nu, q), a=q)
+            t.linha("cauda", [nu], cauda_distante(nu, x), a=x)
+            t.linha("acumulada", [nu], cauda_distante(nu, x), a=-x)
+    # Below the 80-bit range: P(T > x) ~ x^-nu far out.
+    for texto_nu, pontos in [("7", ["-1e2000", "-1e1999", "1e1999", "1e2000"]), ("1000", ["-300", "-250", "250"])]:
+        nu = real80(texto_nu)
+        distantes(t, [nu], lambda x: densidade(nu, x), lambda x: cauda(nu, -x), lambda x: cauda(nu, x), pontos)
     return t

@@ -2,7 +2,7 @@
 
 import mpmath as mp
 
-from comum import Tabela, continua, real80
+from comum import Tabela, continua, distantes, real80
 
 
 class Weibull:
@@ -64,6 +64,10 @@ def tabela():
     ]
     for alfa, beta, pontos in casos:
         continua(t, Weibull(alfa, beta), pontos, caudas=("1e-4000", "1e-300", "1e-30", "0.05"))
+    for alfa, beta, pontos in [("1.5", "2", ["1e-4000", "1e-3000", "7500", "7600"]),
+                               ("50", "3.7", ["3.7e-120", "3.7e-100", "4.5", "4.81"])]:
+        lei = Weibull(alfa, beta)
+        distantes(t, lei.parametros, lei.densidade, lei.acumulada, lei.cauda, pontos)
     lei = Weibull("1.5", "2")
     for x in ["-1", "-1e300"]:
         t.linha("densidade", lei.parametros, 0, a=x)

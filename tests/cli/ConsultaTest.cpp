@@ -37,10 +37,12 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"exponencial 2 x=1 p=0.5 a=1 b=3",
              R"({"distribuicao":"exponencial","parametros":["2"],"minimo":"0","maximo":"inf","media":"2",)"
              R"("variancia":"4","desvio_padrao":"2","mediana":"1.38629436111989061886","moda":"0",)"
-             R"("densidade":"0.303265329856316711806","acumulada":"0.393469340287366576387",)"
-             R"("cauda":"0.606530659712633423613",)"
+             R"("densidade":"0.303265329856316711806","ln_densidade":"-1.19314718055994530943",)"
+             R"("acumulada":"0.393469340287366576387","ln_acumulada":"-0.932752129567188571909",)"
+             R"("cauda":"0.606530659712633423613","ln_cauda":"-0.5",)"
              R"("pagina":{"f":"0.303265329856316712132","F":"0.393469340287366575737"},)"
-             R"("intervalo":"0.383400499564203594671","quantil":"1.38629436111989061886",)"
+             R"("intervalo":"0.383400499564203594671","ln_intervalo":"-0.958675145387081891043",)"
+             R"("quantil":"1.38629436111989061886",)"
              R"("quantil_superior":"1.38629436111989061886"})"},
         // Only the keys whose inputs were given.
         Caso{"exponencial 0.5 p=0.25",
@@ -51,18 +53,21 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"\texponencial  1\tb=1 a=3 \r",
              R"({"distribuicao":"exponencial","parametros":["1"],"minimo":"0","maximo":"inf","media":"1",)"
              R"("variancia":"1","desvio_padrao":"1","mediana":"0.693147180559945309429","moda":"0",)"
-             R"("intervalo":"0"})"},
+             R"("intervalo":"0","ln_intervalo":"-inf"})"},
         // The page refuses x <= 0 where the true values answer.
         Caso{"exponencial 2 x=-1",
              R"({"distribuicao":"exponencial","parametros":["2"],"minimo":"0","maximo":"inf","media":"2",)"
              R"("variancia":"4","desvio_padrao":"2","mediana":"1.38629436111989061886","moda":"0",)"
-             R"("densidade":"0","acumulada":"0","cauda":"1",)"
+             R"("densidade":"0","ln_densidade":"-inf","acumulada":"0","ln_acumulada":"-inf",)"
+             R"("cauda":"1","ln_cauda":"0",)"
              R"("pagina":{"erro":"Exponencial: Probabilidade deve ser maior que zero"}})"},
-        // Beyond the double range the page cannot hold x; the true values can.
+        // Beyond the double range the page cannot hold x; the true values can,
+        // and the logarithms of the tail and density that underflow.
         Caso{"exponencial 2 x=1e400",
              R"({"distribuicao":"exponencial","parametros":["2"],"minimo":"0","maximo":"inf","media":"2",)"
              R"("variancia":"4","desvio_padrao":"2","mediana":"1.38629436111989061886","moda":"0",)"
-             R"("densidade":"0","acumulada":"1","cauda":"0",)"
+             R"("densidade":"0","ln_densidade":"-5.00000000000000000014e+399","acumulada":"1",)"
+             R"("ln_acumulada":"0","cauda":"0","ln_cauda":"-5.00000000000000000014e+399",)"
              R"("pagina":{"erro":"O valor de X é inválido"}})"}));
 
 struct Recusa {

@@ -96,6 +96,22 @@ TEST(Gama, TakesBoostOnlyForExtremeShapes)
     }
 }
 
+// Where the series stops at its step limit (near x = alfa for large shapes),
+// the regularized gamma of the numerical kernels gives F to the last digits
+// (mpmath).
+TEST(Gama, BeyondTheSeriesStepLimitTheRegularizedGammaAnswers)
+{
+    const struct {
+        Real x;
+        Real esperado;
+    } casos[] = {
+        {9999999999, 0.499997340384797224785358943807L},
+        {9999900000, 0.158655253927424177327890361971L},
+    };
+    for (const auto& c : casos)
+        EXPECT_NEAR(TGama(1e10L, 1).Acumulada(c.x), c.esperado, 1e-15L * c.esperado) << "x = " << c.x;
+}
+
 // Shapes at which the series and the continued fraction hang or leave [0, 1]:
 // F stays a probability and agrees with Boost (or, where Boost gives up, with
 // P(a, a) ~ 1/2 + 1/(3 sqrt(2 pi a))).

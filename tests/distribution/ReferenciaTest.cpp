@@ -1,6 +1,9 @@
 // The true values against the tables written by scripts/referencia with
 // mpmath: one table per page, every row within 1e-15 relative of the exact
-// value unless the row carries its own measured tolerance and why.
+// value unless the row carries its own measured tolerance and why. A
+// logarithm's row (ln_...) holds the logarithm: within 1e-15 of it where
+// the value is a normal real, which is 1e-15 relative in the value, and
+// within 1e-15 relative of the logarithm itself below.
 
 #include "Fabrica.h"
 
@@ -11,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <functional>
 #include <map>
 #include <optional>
@@ -56,6 +60,10 @@ const std::map<std::string, Consulta> Consultas{
     {"acumulada", [](const TVerdadeira& d, Real a, Real) { return d.Acumulada(a); }},
     {"cauda", [](const TVerdadeira& d, Real a, Real) { return d.Cauda(a); }},
     {"intervalo", [](const TVerdadeira& d, Real a, Real b) { return d.Intervalo(a, b); }},
+    {"ln_densidade", [](const TVerdadeira& d, Real a, Real) { return d.LnDensidade(a); }},
+    {"ln_acumulada", [](const TVerdadeira& d, Real a, Real) { return d.LnAcumulada(a); }},
+    {"ln_cauda", [](const TVerdadeira& d, Real a, Real) { return d.LnCauda(a); }},
+    {"ln_intervalo", [](const TVerdadeira& d, Real a, Real b) { return d.LnIntervalo(a, b); }},
     {"quantil", [](const TVerdadeira& d, Real a, Real) { return d.Quantil(a); }},
     {"quantil_superior", [](const TVerdadeira& d, Real a, Real) { return d.QuantilSuperior(a); }},
     {"media", [](const TVerdadeira& d, Real, Real) { return d.Media(); }},
@@ -64,6 +72,16 @@ const std::map<std::string, Consulta> Consultas{
     {"mediana", [](const TVerdadeira& d, Real, Real) { return d.Mediana(); }},
     {"moda", [](const TVerdadeira& d, Real, Real) { return d.Moda(); }},
 };
+
+// The logarithm of the smallest normal real.
+const Real LnMenorNormal = std::log(std::numeric_limits<Real>::min());
+
+Real ErroRelativo(const std::string& quantidade, Real obtido, Real esperado)
+{
+    if (quantidade.starts_with("ln_") && esperado >= LnMenorNormal)
+        return std::fabs(obtido - esperado);
+    return std::fabs((obtido - esperado) / esperado);
+}
 
 std::string Texto(Real v)
 {
@@ -97,11 +115,12 @@ TEST_P(Referencia, EveryRowWithinItsTolerance)
         ASSERT_TRUE(obtido.has_value());
         const Real esperado = Numero(c.at(6));
         const Real tolerancia = c.at(7) == "-" ? ToleranciaPadrao : Numero(c.at(7));
-        if (esperado == 0 || std::isinf(esperado)) {
+        const bool exato = linha.Quantidade.starts_with("ln_") ? std::isinf(esperado) : esperado == 0 || std::isinf(esperado);
+        if (exato) {
             EXPECT_EQ(*obtido, esperado);
             continue;
         }
-        const Real erro = std::fabs((*obtido - esperado) / esperado);
+        const Real erro = ErroRelativo(linha.Quantidade, *obtido, esperado);
         EXPECT_LE(erro, tolerancia) << "obtido " << Texto(*obtido) << ", esperado " << c.at(6);
     }
 }

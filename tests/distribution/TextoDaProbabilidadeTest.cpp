@@ -1,0 +1,43 @@
+// The text of a probability beside its logarithm: below the normal range a
+// power of ten, from the logarithm, at the digits asked and with the
+// regional separator.
+
+#include "TextoDaProbabilidade.h"
+
+#include "NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+TEST(TextoDaProbabilidade, ValuesBelowTheRangeComeFromTheirLogarithm)
+{
+    SetDecimalSeparator(',');
+    const Real infinito = std::numeric_limits<Real>::infinity();
+    const struct {
+        Real valor;
+        Real ln;
+        int algarismos;
+        const char* texto;
+    } casos[] = {
+        // P(Z > 200) of the standard normal, which the real holds as 0.
+        {0, -20006.21728089819040209310219L, 10, "2,571764212E-8689"},
+        {0, -20006.21728089819040209310219L, 3, "2,57E-8689"},
+        // A mantissa that rounds up to 10 moves to the next power.
+        {0, -11510.62287987723537440593928L, 5, "1E-4999"},
+        // A denormal has lost digits; its logarithm has not.
+        {1.5e-4940L, -11374.36489428247751466690L, 10, "1,5E-4940"},
+        // Normal values and an exact 0 as the general text shows them.
+        {0.25L, std::log(0.25L), 10, "0,25"},
+        {0, -infinito, 10, "0"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(TextoDaProbabilidade(c.valor, c.ln, c.algarismos), c.texto);
+    }
+}
+
+} // namespace
