@@ -1,12 +1,15 @@
 #include "PainelProbabilidade.h"
 
-#include "AbaixoDoAlcance.h"
 #include "ExibeFalha.h"
+#include "LnDaProbabilidade.h"
+#include "TextoDaProbabilidade.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <limits>
 
 TPainelProbabilidade::TPainelProbabilidade(QWidget* pai) : QWidget(pai)
 {
@@ -63,10 +66,14 @@ void TPainelProbabilidade::Consulta(const TVerdadeira* verdadeira, const TFormat
         const Real a = LeValor(EA, "a");
         const Real b = DoisLados() ? LeValor(EB, "b") : a;
         FProbabilidade = CalculaProbabilidade(*verdadeira, TipoEscolhido(), a, b);
-        if (FProbabilidade->Valor == 0 && PositivaAbaixoDoAlcance(*verdadeira, FProbabilidade->Faixas))
-            EProbabilidade->setText(QString::fromStdString(TextoAbaixoDoAlcance()));
+        const Real valor = FProbabilidade->Valor;
+        // Below the normal reals the value has lost its digits, or is 0:
+        // its logarithm still has them.
+        if (valor < std::numeric_limits<Real>::min())
+            EProbabilidade->setText(QString::fromStdString(
+                TextoDaProbabilidade(valor, LnDaProbabilidade(*verdadeira, TipoEscolhido(), a, b), formato.Algarismos)));
         else
-            EProbabilidade->setText(formato.Numero(FProbabilidade->Valor));
+            EProbabilidade->setText(formato.Numero(valor));
     } catch (const std::exception& e) {
         FFalha = TextoDaFalha(e);
     }

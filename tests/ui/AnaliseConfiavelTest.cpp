@@ -5,7 +5,6 @@
 
 #include "JanelaDeAnalise.h"
 
-#include "AbaixoDoAlcance.h"
 #include "AcoesDaAnalise.h"
 #include "ExibeFalha.h"
 #include "Exceptions.h"
@@ -71,37 +70,46 @@ TEST(TextoDaFalha, KeepsOurMessagesAndReplacesTheLibraryTexts)
     EXPECT_EQ(TextoDaFalha(std::out_of_range("basic_string::substr")), "Falha interna: o cálculo não pôde ser concluído");
 }
 
-TEST_F(ComVirgula, AbaixoDoAlcanceTellsAnUnderflowFromATrueZero)
+struct ProbabilidadeMinuscula {
+    IndiceDaPagina Pagina;
+    std::vector<QString> Parametros;
+    TTipoProbabilidade Tipo;
+    const char* A;
+    const char* B;
+    const char* Texto;
+};
+
+void PrintTo(const ProbabilidadeMinuscula& caso, std::ostream* saida)
 {
-    EXPECT_EQ(TextoAbaixoDoAlcance(), "< 3,6E-4951");
-    const auto normal = CriaVerdadeira(Paginas()[Normal], 0, 1, 0);
-    EXPECT_TRUE(PositivaAbaixoDoAlcance(*normal, {{200, Infinito}}));
-    EXPECT_FALSE(PositivaAbaixoDoAlcance(*normal, {{3, 3}}));
-    const auto exponencial = CriaVerdadeira(Paginas()[Exponencial], 2, 0, 0);
-    EXPECT_FALSE(PositivaAbaixoDoAlcance(*exponencial, {{-Infinito, -1}}));
-    const auto binomial = CriaVerdadeira(Paginas()[Binomial], 1e9L, 0.5L, 0);
-    EXPECT_TRUE(PositivaAbaixoDoAlcance(*binomial, {{-Infinito, 0}}));
-    EXPECT_FALSE(PositivaAbaixoDoAlcance(*binomial, {{-Infinito, -1}}));
-    // p = 0 and p = 1 leave one value with all the probability.
-    const auto nulo = CriaVerdadeira(Paginas()[Binomial], 10, 0, 0);
-    EXPECT_FALSE(PositivaAbaixoDoAlcance(*nulo, {{1, Infinito}}));
-    const auto certo = CriaVerdadeira(Paginas()[Binomial], 10, 1, 0);
-    EXPECT_FALSE(PositivaAbaixoDoAlcance(*certo, {{-Infinito, 9}}));
-    const auto geometrica = CriaVerdadeira(Paginas()[Geometrica], 0, 0, 0);
-    EXPECT_FALSE(PositivaAbaixoDoAlcance(*geometrica, {{0, 5}}));
+    *saida << Paginas()[caso.Pagina].Legenda << ' ' << static_cast<int>(caso.Tipo) << ' ' << caso.A << ' ' << caso.B;
 }
 
-TEST_F(JanelaDeAnalise, ProbabilityBelowTheExtendedRangeIsNeverZero)
+class AbaixoDoAlcance : public JanelaDeAnalise, public testing::WithParamInterface<ProbabilidadeMinuscula> {};
+
+// Below the smallest normal real a probability is written from its
+// logarithm; only an exact 0 is "0".
+TEST_P(AbaixoDoAlcance, IsAPowerOfTenAndOnlyATrueZeroIsZero)
 {
-    AnalisaPagina(Normal, "1", {"0", "1"});
-    EscolheTipo(TTipoProbabilidade::AlemDeA);
-    Digita("EA", "200");
-    EXPECT_EQ(Texto("EProbabilidade"), "< 3,6E-4951");
-    EscolheTipo(TTipoProbabilidade::EntreAeB);
-    Digita("EA", "1");
-    Digita("EB", "1");
-    EXPECT_EQ(Texto("EProbabilidade"), "0");
+    const ProbabilidadeMinuscula caso = GetParam();
+    AnalisaPagina(caso.Pagina, "1", caso.Parametros);
+    EscolheTipo(caso.Tipo);
+    Digita("EA", caso.A);
+    Digita("EB", caso.B);
+    EXPECT_EQ(Texto("EProbabilidade"), caso.Texto);
+    EXPECT_EQ(Rotulo("LMensagem"), "");
 }
+
+using T = TTipoProbabilidade;
+INSTANTIATE_TEST_SUITE_P(
+    Analise, AbaixoDoAlcance,
+    testing::Values(ProbabilidadeMinuscula{Normal, {"0", "1"}, T::AlemDeA, "200", "200", "2,571764212E-8689"},
+                    ProbabilidadeMinuscula{Normal, {"0", "1"}, T::AteA, "-200", "0", "2,571764212E-8689"},
+                    ProbabilidadeMinuscula{Normal, {"0", "1"}, T::ForaDeAeB, "-200", "200", "5,143528423E-8689"},
+                    ProbabilidadeMinuscula{Normal, {"0", "1"}, T::EntreAeB, "1", "1", "0"},
+                    ProbabilidadeMinuscula{Exponencial, {"2"}, T::AteA, "-1", "0", "0"},
+                    ProbabilidadeMinuscula{Binomial, {"1000000000", "0,5"}, T::AteA, "0", "0", "2,167797968E-301029996"},
+                    ProbabilidadeMinuscula{Binomial, {"10", "0"}, T::DesdeA, "1", "1", "0"},
+                    ProbabilidadeMinuscula{Geometrica, {"0"}, T::EntreAeB, "0", "5", "0"}));
 
 TEST_F(JanelaDeAnalise, UsarEmXIsDisabledWithTheReasonWhereThePageCannotTakeTheQuantile)
 {
