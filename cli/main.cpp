@@ -1,7 +1,7 @@
 // quelvoran-calc: the true values of the calculator's distributions, and the
 // values its pages show, one line of JSON per query.
 
-#include "Consulta.h"
+#include "Resposta.h"
 #include "Fabrica.h"
 #include "NumberText.h"
 #include "Versao.h"

@@ -126,6 +126,11 @@ void TFormAnalise::CriaControles()
                 GBMomentos->Mostra(Formato());
                 Recalcula();
             }));
+    // A click or a drag on the chart moves a, or the nearer of a and b.
+    connect(CHGrafico, &TGraficoAnalise::PontoEscolhido, this, [this](double x) {
+        if (!ConsultandoQuantil() && FVerdadeira)
+            FProbabilidade->MoveLimite(x, FVerdadeira->Discreta());
+    });
     connect(FQuantil, &TPainelQuantil::UsarEmX, this, Protegido([this] {
                 if (FVerdadeira && FQuantil->Resultado())
                     FOrigem.UsaEmX(FQuantil->TextoParaX());
@@ -226,23 +231,23 @@ void TFormAnalise::DesenhaGrafico()
         return;
     }
     std::vector<TFaixa> faixas;
+    std::vector<TMarca> marcas;
+    if (FX)
+        marcas.push_back({"x", *FX});
     if (ConsultandoQuantil() && FQuantil->Resultado()) {
         faixas = FQuantil->Resultado()->Faixas;
         FSombreado = FQuantil->Descricao() + ": " + FQuantil->TextoDoValor();
+        const std::vector<TMarca> pontos = FQuantil->Pontos();
+        marcas.insert(marcas.end(), pontos.begin(), pontos.end());
     } else if (!ConsultandoQuantil() && FProbabilidade->Resultado()) {
         faixas = FProbabilidade->Resultado()->Faixas;
         FSombreado = FProbabilidade->Descricao() + " = " + FProbabilidade->TextoDoValor();
+        const std::vector<TMarca> limites = FProbabilidade->Limites();
+        marcas.insert(marcas.end(), limites.begin(), limites.end());
     }
-    std::vector<Real> marcas;
-    if (FX)
-        marcas.push_back(*FX);
-    for (const TFaixa& faixa : faixas)
-        for (const Real ponta : {faixa.Inicio, faixa.Fim})
-            if (std::isfinite(ponta))
-                marcas.push_back(ponta);
     try {
         const TPontosDoGrafico pontos = CalculaPontos(*FVerdadeira, faixas, marcas);
-        CHGrafico->Mostra(pontos, FX ? std::optional<double>(static_cast<double>(*FX)) : std::nullopt);
+        CHGrafico->Mostra(pontos, FSombreado);
         LNota->setText(ComPontoFinal(pontos.Nota));
     } catch (const std::exception& e) {
         CHGrafico->Limpa();

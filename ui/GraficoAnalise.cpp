@@ -1,140 +1,286 @@
 #include "GraficoAnalise.h"
 
+#include "EixoDoGrafico.h"
 #include "NumberText.h"
 
-#include <QAreaSeries>
+#include <QCategoryAxis>
+#include <QGraphicsPathItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
-#include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
 
 const QColor TGraficoAnalise::CorDaSombra(86, 156, 255);
+const QColor TGraficoAnalise::CorDaMarca(200, 30, 30);
+const QColor TGraficoAnalise::CorDosLimites(20, 50, 140);
 
 namespace {
 
 const QColor CorDaArea(228, 232, 238);
 const QColor CorDoContorno(60, 70, 90);
-const QColor CorDaMarca(200, 30, 30);
 
-QList<QPointF> ParaQt(const std::vector<TPonto>& pontos)
-{
-    QList<QPointF> lista;
-    lista.reserve(static_cast<qsizetype>(pontos.size()));
-    for (const TPonto& ponto : pontos)
-        lista.append({ponto.X, ponto.Y});
-    return lista;
-}
+// Above the plot's background and grid, below nothing of the axes' texts.
+constexpr qreal CamadaDoDesenho = 5;
 
-// The axes' numbers with the regional separator and no thousands separator.
-QLocale LocalidadeDosEixos()
+QCategoryAxis* NovoEixo(const QString& titulo, const char* nome)
 {
-    QLocale localidade = DecimalSeparator() == ',' ? QLocale(QLocale::Portuguese, QLocale::Brazil) : QLocale::c();
-    localidade.setNumberOptions(QLocale::OmitGroupSeparator);
-    return localidade;
-}
-
-QValueAxis* NovoEixo(const QString& titulo, const char* nome)
-{
-    auto* eixo = new QValueAxis;
+    auto* eixo = new QCategoryAxis;
     eixo->setObjectName(nome);
     eixo->setTitleText(titulo);
+    eixo->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     return eixo;
 }
 
-// The range widened to round ends, with a tick at every round step (1, 2 or
-// 5 times a power of ten, about six of them), labelled in plain notation
-// with the step's decimals, or in scientific notation with the digits that
-// tell the ticks apart when plain would be too long.
-void AjustaEixo(QValueAxis* eixo, double inicio, double fim)
+void PoeTiques(QCategoryAxis* eixo, double inicio, double fim, int espaco)
 {
-    const double bruto = (fim - inicio) / 6;
-    if (!(bruto > 0) || !std::isfinite(bruto)) {
-        eixo->setRange(inicio, fim);
-        return;
-    }
-    const double escala = std::pow(10.0, std::floor(std::log10(bruto)));
-    const double fator = bruto / escala;
-    const double passo = (fator < 1.5 ? 1 : fator < 3 ? 2 : fator < 7 ? 5 : 10) * escala;
-    const double primeiro = std::floor(inicio / passo) * passo;
-    const double ultimo = std::ceil(fim / passo) * passo;
-    const int marcas = static_cast<int>(std::lround((ultimo - primeiro) / passo)) + 1;
-    if (marcas < 2 || marcas > 20 || !std::isfinite(ultimo - primeiro)) {
-        eixo->setRange(inicio, fim);
-        return;
-    }
-    eixo->setRange(primeiro, ultimo);
-    eixo->setTickCount(marcas);
-    const double maior = std::max(std::fabs(primeiro), std::fabs(ultimo));
-    const int decimais = std::max(0, -static_cast<int>(std::floor(std::log10(passo))));
-    if (maior < 1e12 && decimais <= 8) {
-        eixo->setLabelFormat(QString("%.%1f").arg(decimais));
-    } else {
-        const int algarismos = std::clamp(static_cast<int>(std::ceil(std::log10(maior / passo))) + 1, 1, 15);
-        eixo->setLabelFormat(QString("%.%1g").arg(algarismos));
-    }
+    for (const QString& rotulo : eixo->categoriesLabels())
+        eixo->remove(rotulo);
+    eixo->setStartValue(inicio);
+    eixo->setRange(inicio, fim);
+    for (const TTique& tique : TiquesDoEixo(inicio, fim, espaco, QFontMetrics(eixo->labelsFont()),
+                                            eixo->orientation() == Qt::Horizontal))
+        eixo->append(tique.Texto, tique.Valor);
+}
+
+QString Cor(const QColor& cor)
+{
+    return cor.name(QColor::HexRgb);
 }
 
 } // namespace
+
+// Bars and steps as filled rectangles: Qt's path filler slows down by the
+// hundred milliseconds on an outline of a thousand upright edges, while a
+// rectangle is a plain fill.
+class TRetangulos : public QGraphicsItem {
+public:
+    TRetangulos(QGraphicsItem* pai, const QColor& preenchimento, const QColor& contorno)
+        : QGraphicsItem(pai), FPreenchimento(preenchimento), FContorno(contorno, 0)
+    {
+    }
+
+    void Poe(std::vector<QRectF> retangulos)
+    {
+        prepareGeometryChange();
+        FRetangulos = std::move(retangulos);
+        FLimites = QRectF();
+        for (const QRectF& retangulo : FRetangulos)
+            FLimites |= retangulo;
+    }
+
+    QRectF boundingRect() const override { return FLimites.adjusted(-1, -1, 1, 1); }
+
+    void paint(QPainter* pintor, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        for (const QRectF& retangulo : FRetangulos)
+            pintor->fillRect(retangulo, FPreenchimento);
+        pintor->setPen(FContorno);
+        pintor->setBrush(Qt::NoBrush);
+        pintor->drawRects(FRetangulos.data(), static_cast<int>(FRetangulos.size()));
+    }
+
+private:
+    QColor FPreenchimento;
+    QPen FContorno;
+    std::vector<QRectF> FRetangulos;
+    QRectF FLimites;
+};
 
 TGraficoAnalise::TGraficoAnalise(QWidget* parent) : QChartView(parent)
 {
     auto* grafico = new QChart;
     grafico->legend()->hide();
-    grafico->setLocalizeNumbers(true);
-    grafico->setLocale(LocalidadeDosEixos());
     grafico->setMargins({4, 4, 4, 4});
+    QFont fonteDoTitulo = grafico->titleFont();
+    fonteDoTitulo.setBold(true);
+    grafico->setTitleFont(fonteDoTitulo);
 
-    FCurva = new QLineSeries(grafico);
-    FAreaDaCurva = new QAreaSeries(FCurva);
-    FAreaDaCurva->setObjectName("FAreaDaCurva");
-    FAreaDaCurva->setBrush(CorDaArea);
-    FAreaDaCurva->setPen(QPen(CorDoContorno, 1));
-
-    FSombra = new QLineSeries(grafico);
-    FAreaDaSombra = new QAreaSeries(FSombra);
-    FAreaDaSombra->setObjectName("FAreaDaSombra");
-    FAreaDaSombra->setBrush(CorDaSombra);
-    FAreaDaSombra->setPen(QPen(CorDaSombra.darker(130), 1));
-
-    FMarca = new QLineSeries;
-    FMarca->setObjectName("FMarca");
-    FMarca->setPen(QPen(CorDaMarca, 2));
-
+    // An empty series holds the axes to the chart; the drawing itself is
+    // made of paths, one per area.
+    FReferencia = new QLineSeries;
+    FReferencia->setObjectName("FReferencia");
     FEixoX = NovoEixo("x", "FEixoX");
     FEixoY = NovoEixo("f(x)", "FEixoY");
     grafico->addAxis(FEixoX, Qt::AlignBottom);
     grafico->addAxis(FEixoY, Qt::AlignLeft);
-    for (QAbstractSeries* serie : std::initializer_list<QAbstractSeries*>{FAreaDaCurva, FAreaDaSombra, FMarca}) {
-        grafico->addSeries(serie);
-        serie->attachAxis(FEixoX);
-        serie->attachAxis(FEixoY);
-    }
-    // The view starts with an empty chart of its own, which setChart lets go
-    // of without deleting.
+    grafico->addSeries(FReferencia);
+    FReferencia->attachAxis(FEixoX);
+    FReferencia->attachAxis(FEixoY);
+
+    FQuadro = new QGraphicsRectItem(grafico);
+    FQuadro->setPen(Qt::NoPen);
+    FQuadro->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    FQuadro->setZValue(CamadaDoDesenho);
+    FArea = new QGraphicsPathItem(FQuadro);
+    FArea->setBrush(CorDaArea);
+    // Width 0 is the one-pixel line, which spares Qt a stroke of the whole
+    // outline for the item's bounds.
+    FArea->setPen(QPen(CorDoContorno, 0));
+    FSombra = new QGraphicsPathItem(FQuadro);
+    FSombra->setBrush(CorDaSombra);
+    FSombra->setPen(QPen(CorDaSombra.darker(130), 0));
+    FBarras = new TRetangulos(FQuadro, CorDaArea, CorDoContorno);
+    FBarrasDaSombra = new TRetangulos(FQuadro, CorDaSombra, CorDaSombra.darker(130));
+    FLimites = new QGraphicsPathItem(FQuadro);
+    FLimites->setPen(QPen(CorDosLimites, 1.5, Qt::DashLine));
+    FMarcas = new QGraphicsPathItem(FQuadro);
+    FMarcas->setPen(QPen(CorDaMarca, 2));
+    FLegenda = new QGraphicsTextItem(grafico);
+    FLegenda->setZValue(CamadaDoDesenho + 1);
+
+    // The view made a chart of its own; it is released, not deleted, when
+    // replaced.
     QChart* vazio = chart();
     setChart(grafico);
     delete vazio;
     setRenderHint(QPainter::Antialiasing, false);
     setMinimumSize(320, 220);
+    connect(grafico, &QChart::plotAreaChanged, this, [this] { Redesenha(); });
+    Limpa();
 }
 
-void TGraficoAnalise::Mostra(const TPontosDoGrafico& pontos, std::optional<double> x)
+void TGraficoAnalise::Mostra(const TPontosDoGrafico& pontos, const QString& titulo)
 {
     FPontos = pontos;
-    FCurva->replace(ParaQt(pontos.Curva));
-    FSombra->replace(ParaQt(pontos.Sombra));
-    if (x && *x >= pontos.Inicio && *x <= pontos.Fim)
-        FMarca->replace({{*x, 0}, {*x, pontos.Topo}});
-    else
-        FMarca->clear();
-    AjustaEixo(FEixoX, pontos.Inicio, pontos.Fim);
-    AjustaEixo(FEixoY, 0, pontos.Topo);
+    chart()->setTitle(titulo);
+    AjustaEixos();
+    Redesenha();
 }
 
 void TGraficoAnalise::Limpa()
 {
-    Mostra({}, std::nullopt);
+    Mostra({});
+}
+
+void TGraficoAnalise::AjustaEixos()
+{
+    // Before the first layout the plot's size is the view's less the labels.
+    const QRectF area = chart()->plotArea();
+    const int largura = area.width() > 50 ? static_cast<int>(area.width()) : width() - 90;
+    const int altura = area.height() > 50 ? static_cast<int>(area.height()) : height() - 70;
+    PoeTiques(FEixoX, FPontos.Inicio, FPontos.Fim, largura);
+    PoeTiques(FEixoY, 0, FPontos.Topo, altura);
+}
+
+QPointF TGraficoAnalise::Posicao(QPointF valor) const
+{
+    const QRectF area = chart()->plotArea();
+    const double largura = FEixoX->max() - FEixoX->min();
+    const double altura = FEixoY->max() - FEixoY->min();
+    return {area.left() + (valor.x() - FEixoX->min()) / largura * area.width(),
+            area.bottom() - (valor.y() - FEixoY->min()) / altura * area.height()};
+}
+
+void TGraficoAnalise::Redesenha()
+{
+    const QRectF area = chart()->plotArea();
+    FQuadro->setRect(area);
+    // An outline that begins and ends on the axis, closed along it.
+    const auto contorno = [this](const std::vector<TPonto>& pontos) {
+        QPainterPath caminho;
+        if (pontos.empty())
+            return caminho;
+        caminho.moveTo(Posicao({pontos.front().X, 0}));
+        for (const TPonto& ponto : pontos)
+            caminho.lineTo(Posicao({ponto.X, ponto.Y}));
+        caminho.lineTo(Posicao({pontos.back().X, 0}));
+        caminho.closeSubpath();
+        return caminho;
+    };
+    // Under an outline of level steps, each step is a rectangle down to the axis.
+    const auto degraus = [this](const std::vector<TPonto>& pontos) {
+        std::vector<QRectF> retangulos;
+        for (std::size_t k = 1; k < pontos.size(); ++k)
+            if (pontos[k].Y == pontos[k - 1].Y && pontos[k].Y > 0 && pontos[k].X > pontos[k - 1].X)
+                retangulos.emplace_back(Posicao({pontos[k - 1].X, pontos[k].Y}), Posicao({pontos[k].X, 0}));
+        return retangulos;
+    };
+    FArea->setPath(FPontos.Degraus ? QPainterPath() : contorno(FPontos.Curva));
+    FSombra->setPath(FPontos.Degraus ? QPainterPath() : contorno(FPontos.Sombra));
+    FBarras->Poe(FPontos.Degraus ? degraus(FPontos.Curva) : std::vector<QRectF>());
+    FBarrasDaSombra->Poe(FPontos.Degraus ? degraus(FPontos.Sombra) : std::vector<QRectF>());
+
+    for (QGraphicsSimpleTextItem* nome : FNomes)
+        delete nome;
+    FNomes.clear();
+    QPainterPath marcas;
+    QPainterPath limites;
+    QStringList nomesDosLimites;
+    for (const TMarcaDesenhada& marca : FPontos.Marcas) {
+        const bool ehX = marca.Nome == "x";
+        QPainterPath& caminho = ehX ? marcas : limites;
+        caminho.moveTo(Posicao({marca.X, 0}));
+        caminho.lineTo(Posicao({marca.X, FPontos.Topo}));
+        auto* nome = new QGraphicsSimpleTextItem(QString::fromStdString(marca.Nome), FQuadro);
+        nome->setBrush(ehX ? CorDaMarca : CorDosLimites);
+        // Names of marks that stand together go one under the other.
+        QPointF lugar = Posicao({marca.X, FPontos.Topo}) + QPointF(3, 0);
+        // Near the right edge the name stands left of its line.
+        if (lugar.x() + nome->boundingRect().width() > area.right())
+            lugar.rx() -= nome->boundingRect().width() + 6;
+        for (const QGraphicsSimpleTextItem* outro : FNomes)
+            if (std::fabs(outro->pos().x() - lugar.x()) < 12 && outro->pos().y() >= lugar.y())
+                lugar.setY(outro->pos().y() + outro->boundingRect().height());
+        nome->setPos(lugar);
+        FNomes.push_back(nome);
+        if (!ehX && !nomesDosLimites.contains(nome->text()))
+            nomesDosLimites.append(nome->text());
+    }
+    FMarcas->setPath(marcas);
+    FLimites->setPath(limites);
+
+    QStringList legenda;
+    if (!marcas.isEmpty())
+        legenda.append("<span style='color:" + Cor(CorDaMarca) + "'>━━</span> x");
+    if (!limites.isEmpty())
+        legenda.append("<span style='color:" + Cor(CorDosLimites) + "'>╍╍</span> " + nomesDosLimites.join(", "));
+    if (!FPontos.Sombra.empty())
+        legenda.append("<span style='color:" + Cor(CorDaSombra) + "'>██</span> região");
+    FLegenda->setHtml(legenda.join("<br>"));
+    FLegenda->setVisible(!legenda.isEmpty());
+    // The legend takes the upper corner with fewer marks under it.
+    const qreal larguraDaLegenda = FLegenda->boundingRect().width();
+    int aDireita = 0;
+    int aEsquerda = 0;
+    for (const TMarcaDesenhada& marca : FPontos.Marcas) {
+        const qreal x = Posicao({marca.X, 0}).x();
+        aDireita += x > area.right() - larguraDaLegenda - 8;
+        aEsquerda += x < area.left() + larguraDaLegenda + 8;
+    }
+    FLegenda->setPos(aDireita > aEsquerda ? area.left() + 4 : area.right() - larguraDaLegenda - 4, area.top() + 2);
+}
+
+void TGraficoAnalise::resizeEvent(QResizeEvent* evento)
+{
+    QChartView::resizeEvent(evento);
+    AjustaEixos();
+    Redesenha();
+}
+
+void TGraficoAnalise::EscolhePonto(QPointF posicao)
+{
+    const QPointF ponto = chart()->mapFromScene(mapToScene(posicao.toPoint()));
+    const QRectF area = chart()->plotArea();
+    if (!area.contains(ponto) || FPontos.Curva.empty())
+        return;
+    emit PontoEscolhido(FEixoX->min() + (ponto.x() - area.left()) / area.width() * (FEixoX->max() - FEixoX->min()));
+}
+
+void TGraficoAnalise::mousePressEvent(QMouseEvent* evento)
+{
+    QChartView::mousePressEvent(evento);
+    if (evento->button() == Qt::LeftButton)
+        EscolhePonto(evento->position());
+}
+
+void TGraficoAnalise::mouseMoveEvent(QMouseEvent* evento)
+{
+    QChartView::mouseMoveEvent(evento);
+    if (evento->buttons() & Qt::LeftButton)
+        EscolhePonto(evento->position());
 }

@@ -1,7 +1,9 @@
 #include "PainelProbabilidade.h"
 
+#include "Exceptions.h"
 #include "ExibeFalha.h"
 #include "LnDaProbabilidade.h"
+#include "NumberText.h"
 #include "TextoDaProbabilidade.h"
 
 #include <QComboBox>
@@ -9,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <cmath>
 #include <limits>
 
 TPainelProbabilidade::TPainelProbabilidade(QWidget* pai) : QWidget(pai)
@@ -77,6 +80,34 @@ void TPainelProbabilidade::Consulta(const TVerdadeira* verdadeira, const TFormat
     } catch (const std::exception& e) {
         FFalha = TextoDaFalha(e);
     }
+}
+
+std::vector<TMarca> TPainelProbabilidade::Limites() const
+{
+    std::vector<TMarca> limites;
+    const auto acrescenta = [&limites](const QLineEdit* campo, const char* nome) {
+        try {
+            limites.push_back({nome, LeValor(campo, nome)});
+        } catch (const Exception&) {
+        }
+    };
+    acrescenta(EA, "a");
+    if (DoisLados())
+        acrescenta(EB, "b");
+    return limites;
+}
+
+void TPainelProbabilidade::MoveLimite(double x, bool discreta)
+{
+    const Real ponto = discreta ? std::round(static_cast<Real>(x)) : static_cast<Real>(x);
+    QLineEdit* campo = EA;
+    if (DoisLados()) {
+        const std::vector<TMarca> limites = Limites();
+        if (limites.size() == 2 && std::fabs(ponto - limites[1].Posicao) < std::fabs(ponto - limites[0].Posicao))
+            campo = EB;
+    }
+    // Four significant digits are as fine as a pointer can choose.
+    campo->setText(QString::fromStdString(GeneralText(ponto, discreta ? 18 : 4)));
 }
 
 QString TPainelProbabilidade::TextoDoValor() const

@@ -2,11 +2,13 @@
 
 #include "Consulta.h"
 #include "ControlesDaAnalise.h"
+#include "PontosDoGrafico.h"
 
 #include <QWidget>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -30,6 +32,11 @@ public:
     // "P(X ≤ 2)", "P(1 ≤ X ≤ 3)", … as typed.
     QString Descricao() const;
     QString TextoDoValor() const;
+    // a, and b where the kind reads it, as typed; unreadable ends left out.
+    std::vector<TMarca> Limites() const;
+    // A point chosen on the chart: a moves there, or on a two-sided kind the
+    // nearer of a and b; a discrete axis takes the nearest whole number.
+    void MoveLimite(double x, bool discreta);
 
 signals:
     // The user changed the region or one of its ends.

@@ -116,6 +116,15 @@ QString TPainelQuantil::TextoParaX() const
     return FQuantil ? QString::fromStdString(GeneralText(FQuantil->Inferior, 18)) : QString();
 }
 
+std::vector<TMarca> TPainelQuantil::Pontos() const
+{
+    if (!FQuantil)
+        return {};
+    if (LadoEscolhido() == TLadoQuantil::Central)
+        return {{"x₁", FQuantil->Inferior}, {"x₂", FQuantil->Superior}};
+    return {{"q", FQuantil->Inferior}};
+}
+
 QString TPainelQuantil::TextoDoValor() const
 {
     return EQuantil->text();

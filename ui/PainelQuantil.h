@@ -3,11 +3,13 @@
 #include "Consulta.h"
 #include "ControlesDaAnalise.h"
 #include "Fabrica.h"
+#include "PontosDoGrafico.h"
 
 #include <QWidget>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -38,6 +40,8 @@ public:
     void PermiteUsarEmX(const TPagina& pagina);
     // The one-sided quantile as "Usar em X" writes it.
     QString TextoParaX() const;
+    // The quantile's point ("q"), or the central stretch's ends ("x₁", "x₂").
+    std::vector<TMarca> Pontos() const;
 
 signals:
     // The user changed p or the side.

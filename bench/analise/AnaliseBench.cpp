@@ -32,6 +32,7 @@ const Entrada Entradas[] = {
     {"WeibullAlfa005", 6, "1", {"0,05", "1"}},
     {"BinomialNMaximo", 7, "1073741823", {"2147483647", "0,5"}},
     {"UniformeDiscretaUmMilhao", 11, "500000", {"0", "999999"}},
+    {"UniformeDiscretaMilBarras", 11, "500", {"0", "999"}},
 };
 
 // Types the values into the main window, presses Calcular and opens the

@@ -18,7 +18,7 @@ import mpmath as mp
 
 mp.mp.dps = 60
 
-PASTA = pathlib.Path(__file__).resolve().parents[2] / "tests" / "distribution" / "referencia"
+PASTA = pathlib.Path(__file__).resolve().parents[2] / "tests" / "engine" / "referencia"
 
 CABECALHO = "quantidade\tp1\tp2\tp3\ta\tb\tvalor\ttolerancia\tmotivo"
 

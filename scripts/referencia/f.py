@@ -3,7 +3,8 @@ F(x) = I_z(d1/2, d2/2), z = d1 x / (d1 x + d2)."""
 
 import mpmath as mp
 
-from comum import Tabela, distantes, inversa_crescente, momento, real80
+import beta
+from comum import MINIMO80, Tabela, distantes, inversa_crescente, momento, real80
 
 
 def acumulada(d1, d2, x):
@@ -25,6 +26,37 @@ def quantil(d1, d2, p):
 
 def quantil_superior(d1, d2, q):
     return mp.exp(inversa_crescente(lambda u: -mp.log(cauda(d1, d2, mp.exp(u))), -mp.log(q), -12000, 12000))
+
+
+def grandes(t):
+    """Degrees of freedom up to 2e15, through Z = d1 X / (d1 X + d2), which
+    is Beta(d1/2, d2/2): the points where a tail is 1e-300, 1e-20 and 0.3,
+    and 1, every quantity there, and the quantiles."""
+    pares = [("4", "1e6"), ("4", "1e8"), ("1", "2e15"), ("2e15", "1"), ("2e15", "6e15"), ("1e12", "11")]
+    for t1, t2 in pares:
+        d1, d2 = real80(t1), real80(t2)
+        a, b = d1 / 2, d2 / 2
+
+        def ponto(z, y):
+            return d2 * z / (d1 * y)
+
+        quantis = {}
+        for p in [real80(pp) for pp in ["1e-300", "1e-20", "0.3", "0.5"]]:
+            for inferior in (True, False):
+                quantis[(p, inferior)] = ponto(*beta.quantil_grande(a, b, p, inferior))
+        pontos = {real80(x) for x in quantis.values()} | {real80("1")}
+        for x in sorted(x for x in pontos if MINIMO80 < x):
+            u, v = d1 * x, d2
+            inferior, superior = beta.caudas_grandes(a, b, u / (u + v), v / (u + v))
+            t.linha("densidade", [d1, d2], densidade(d1, d2, x), a=x)
+            t.linha("acumulada", [d1, d2], inferior, a=x)
+            t.linha("cauda", [d1, d2], superior, a=x)
+        for (p, inferior), x in quantis.items():
+            t.linha("quantil" if inferior else "quantil_superior", [d1, d2], x, a=p)
+        p = real80("0.95")
+        t.linha("quantil", [d1, d2], ponto(*beta.quantil_grande(a, b, 1 - p, False)), a=p)
+        t.linha("quantil_superior", [d1, d2], ponto(*beta.quantil_grande(a, b, 1 - p, True)), a=p)
+        t.linha("mediana", [d1, d2], quantis[(real80("0.5"), True)])
 
 
 def tabela():
@@ -55,6 +87,7 @@ def tabela():
         t.linha("mediana", [d1, d2], quantil(d1, d2, mp.mpf(1) / 2))
         moda = (d1 - 2) / d1 * d2 / (d2 + 2) if d1 > 2 else (0 if d1 == 2 else None)
         t.linha("moda", [d1, d2], moda)
+    grandes(t)
     # Below the 80-bit range on both sides.
     for t1, t2, pontos in [("10", "20", ["1e-3000", "1e-2999", "1e2000", "1e2001"]), ("100", "1000", ["0.02", "30"])]:
         d1, d2 = real80(t1), real80(t2)

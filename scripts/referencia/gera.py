@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes tests/distribution/referencia/*.tsv, the true values the engine is
+"""Writes tests/engine/referencia/*.tsv, the true values the engine is
 checked against, with mpmath at 60 digits. Each module beside this one
 (except comum) holds one distribution's cases and exposes tabela().
 

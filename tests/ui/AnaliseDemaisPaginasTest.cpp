@@ -153,7 +153,7 @@ TEST(PontosDoGraficoDeGama, DrawsTheNarrowPeakOfAHugeAlfa)
     ASSERT_NE(Paginas()[Gama].Verdadeira, nullptr);
     const auto gama = CriaVerdadeira(Paginas()[Gama], 1e8L, 1, 0);
     const Real x = gama->Mediana();
-    const TPontosDoGrafico grafico = CalculaPontos(*gama, {{-std::numeric_limits<Real>::infinity(), x}}, {x});
+    const TPontosDoGrafico grafico = CalculaPontos(*gama, {{-std::numeric_limits<Real>::infinity(), x}}, {{"x", x}});
     ASSERT_GE(grafico.Curva.size(), 800U);
     for (const TPonto& ponto : grafico.Curva)
         ASSERT_TRUE(std::isfinite(ponto.Y));

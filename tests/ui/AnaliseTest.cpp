@@ -8,7 +8,6 @@
 #include "NumberText.h"
 
 #include <QApplication>
-#include <QAreaSeries>
 #include <QClipboard>
 #include <QDir>
 #include <QMenuBar>
@@ -353,24 +352,39 @@ TEST_F(JanelaDeAnalise, ChartCoversAllButAFewHundredthsOfAPercent)
     EXPECT_EQ(std::next(borda)->Y, 0.5);
 }
 
-TEST_F(JanelaDeAnalise, ChartSeriesCarryThePointsAndTheMark)
+// x is marked apart from a (and b), which carry their names; the answer is
+// the chart's title; a click on the plot moves a there, and on a two-sided
+// region the nearer of a and b.
+TEST_F(JanelaDeAnalise, ChartMarksXAndTheEndsAndMovesThemWhereClicked)
 {
-    AnalisaPagina(Exponencial, "2", {"2"});
-    QChart* grafico = Controle<TGraficoAnalise>("CHGrafico")->chart();
-    const auto serie = [grafico](const char* nome) {
-        for (QAbstractSeries* s : grafico->series())
-            if (s->objectName() == nome)
-                return s;
-        return static_cast<QAbstractSeries*>(nullptr);
+    TFormAnalise* analise = AnalisaPagina(Exponencial, "2", {"2"});
+    analise->resize(1000, 600);
+    QApplication::processEvents();
+    auto* vista = Controle<TGraficoAnalise>("CHGrafico");
+    const auto nomes = [this] {
+        std::vector<std::pair<std::string, double>> marcas;
+        for (const TMarcaDesenhada& marca : Grafico().Marcas)
+            marcas.emplace_back(marca.Nome, marca.X);
+        return marcas;
     };
-    auto* sombra = qobject_cast<QAreaSeries*>(serie("FAreaDaSombra"));
-    auto* marca = qobject_cast<QXYSeries*>(serie("FMarca"));
-    ASSERT_NE(sombra, nullptr);
-    ASSERT_NE(marca, nullptr);
-    EXPECT_EQ(sombra->upperSeries()->count(), static_cast<qsizetype>(Grafico().Sombra.size()));
-    ASSERT_EQ(marca->count(), 2);
-    EXPECT_EQ(marca->at(0).x(), 2);
-    EXPECT_EQ(marca->at(1).x(), 2);
+    Digita("EA", "1");
+    EXPECT_EQ(nomes(), (std::vector<std::pair<std::string, double>>{{"x", 2}, {"a", 1}}));
+    EXPECT_EQ(vista->chart()->title(), "P(X ≤ 1) = " + Texto("EProbabilidade"));
+
+    // As near the point as a pixel tells.
+    const double pixel = (Grafico().Fim - Grafico().Inicio) / vista->chart()->plotArea().width();
+    const auto valor = [this](const char* campo) { return static_cast<double>(TextToReal(Texto(campo).toStdString())); };
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->mapFromScene(vista->Posicao({3, 0.1})));
+    EXPECT_NEAR(valor("EA"), 3, pixel);
+
+    EscolheTipo(TTipoProbabilidade::EntreAeB);
+    Digita("EA", "1");
+    Digita("EB", "5");
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->mapFromScene(vista->Posicao({4, 0.1})));
+    EXPECT_EQ(Texto("EA"), "1");
+    EXPECT_NEAR(valor("EB"), 4, pixel);
+    ASSERT_EQ(nomes().size(), 3U);
+    EXPECT_EQ(nomes()[2].first, "b");
 }
 
 // Rendered, the shading colour is found left of the line at x and not to
@@ -382,11 +396,9 @@ TEST_F(JanelaDeAnalise, ShadingIsPaintedLeftOfXOnly)
     auto* vista = Controle<TGraficoAnalise>("CHGrafico");
     QApplication::processEvents();
     const QImage imagem = vista->grab().toImage();
-    QChart* grafico = vista->chart();
-    const QAbstractSeries* curva = grafico->series().front();
-    const int colunaDeX = qRound(grafico->mapToPosition({2, 0}, const_cast<QAbstractSeries*>(curva)).x());
-    const int colunaDeZero = qRound(grafico->mapToPosition({0, 0}, const_cast<QAbstractSeries*>(curva)).x());
-    const int linha = qRound(grafico->mapToPosition({0, 0.05}, const_cast<QAbstractSeries*>(curva)).y());
+    const int colunaDeX = qRound(vista->Posicao({2, 0}).x());
+    const int colunaDeZero = qRound(vista->Posicao({0, 0}).x());
+    const int linha = qRound(vista->Posicao({0, 0.05}).y());
     int aEsquerda = 0;
     int aDireita = 0;
     for (int coluna = 0; coluna < imagem.width(); ++coluna) {

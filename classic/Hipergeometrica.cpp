@@ -1,11 +1,12 @@
 #include "Hipergeometrica.h"
 
 #include "ClassicaBoost.h"
-#include "HipergeometricaVerdadeira.h"
+#include "MassasHipergeometricas.h"
 
 #include <boost/math/distributions/hypergeometric.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -19,8 +20,9 @@ boost::math::hypergeometric_distribution<Real> Lei(std::int32_t populacao, std::
 }
 
 // Beyond this population Boost's sums take from milliseconds up to seconds
-// (N = 2^31 - 1), so the page answers with the true values, which agree
-// with Boost's to 1e-15 and take microseconds.
+// (N = 2^31 - 1), so the page answers with the masses and sums of the true
+// values, which agree with Boost's to 1e-15 and take microseconds; P(X <= x)
+// is held to [0, 1], as the true values hold it.
 constexpr std::int32_t PopulacaoDeBoost = 100000;
 
 } // namespace
@@ -67,7 +69,7 @@ Real THipergeometrica::Massa(std::int32_t x) const
     if (x < Menor() || x > Maior())
         return 0;
     if (FPopulacao > PopulacaoDeBoost)
-        return THipergeometricaVerdadeira(FPopulacao, FSucessos, FRetiradas).Densidade(x);
+        return TMassasHipergeometricas(FPopulacao, FSucessos, FRetiradas).Massa(x);
     return ValorBoost(Nome(), "Massa",
                       [&] { return pdf(Lei(FPopulacao, FSucessos, FRetiradas), static_cast<unsigned>(x)); });
 }
@@ -81,7 +83,7 @@ Real THipergeometrica::Acumulada(std::int32_t x) const
     if (x >= Maior())
         return 1;
     if (FPopulacao > PopulacaoDeBoost)
-        return THipergeometricaVerdadeira(FPopulacao, FSucessos, FRetiradas).Acumulada(x);
+        return std::fmin(std::fmax(TMassasHipergeometricas(FPopulacao, FSucessos, FRetiradas).AcumuladaEm(x), 0.0L), 1.0L);
     return ValorBoost(Nome(), "Probabilidade acumulada",
                       [&] { return cdf(Lei(FPopulacao, FSucessos, FRetiradas), static_cast<unsigned>(x)); });
 }

@@ -1,13 +1,17 @@
 #include "BetaRegularizada.h"
 
+#include "BetaAssimetrica.h"
+#include "BetaIncompleta.h"
 #include "Lentz.h"
 #include "PontoDeSela.h"
+#include "PrefatorBeta.h"
 #include "RealDuplo.h"
 #include "Temme.h"
 
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -45,35 +49,57 @@ bool PertoDaMedia(Real a, Real b, Real lambda)
     return menor >= MinimoTemme && lambda <= FaixaTemme * menor;
 }
 
+// I_x(a, b) for x at or below the mean (lambda >= 0): Temme's expansion near
+// the mean of two large shapes, the asymmetric expansion for a large a and a
+// small b that is not whole (for a whole one the fraction ends at n = b),
+// else the fraction.
+Real AbaixoDaMedia(Real a, Real b, const TPontoBeta& ponto, TRealDuplo desvio)
+{
+    if (PertoDaMedia(a, b, desvio.Alto))
+        return TemmeBeta(a, b, desvio);
+    if (a >= MinimoGrandeAssimetrica && b < MaximoPequenaAssimetrica && b != std::floor(b))
+        if (const std::optional<Real> valor = BetaAssimetrica(a, b, ponto))
+            return *valor;
+    return PrefatorBetaDoDesvio(a, b, desvio) * Fracao(a, b, ponto.X, ponto.Y.Alto, desvio.Alto);
+}
+
+// With a shape below 1, the tail on the side of the mean may hold nearly
+// all the mass (Beta(1e-5, 1e7) has P(X <= x) = 0.9999 below its mean);
+// where it holds more than half, the other tail I_x(a, b) comes directly
+// from the asymmetric expansion if that serves it.
+std::optional<Real> OutraCauda(Real calculada, Real a, Real b, const TPontoBeta& ponto)
+{
+    if (calculada <= 0.5L || !(a >= MinimoGrandeAssimetrica && b < 1))
+        return std::nullopt;
+    return BetaAssimetrica(a, b, ponto);
+}
+
 } // namespace
 
-// lambda = a - (a + b) p, from the exact product, tells the side of the mean
-// and so which tail is the smaller; that one is computed, the other is 1 less
-// it. The fraction's prefactor x^a (1 - x)^b / B(a, b) is a binomial mass
-// with a + b - 1 trials: a (1 - p) times the mass at a, or b p times the mass
-// at a - 1 when the roles of a, b and of p, 1 - p are exchanged.
-TCaudas BetaRegularizada(Real a, Real b, Real p)
+// lambda tells the side of the mean and so which tail is the smaller; that
+// one is computed, the other is 1 less it.
+TCaudas BetaIncompleta(Real a, Real b, const TPontoBeta& ponto)
 {
-    if (p == 0)
+    if (ponto.X.Alto == 0)
         return {0, 1};
-    if (p == 1)
+    if (ponto.Y.Alto == 0)
         return {1, 0};
-    const TRealDuplo media = ProdutoExato(a + b, p);
-    const TRealDuplo desvio = SomaExata(a, -media.Alto) - TRealDuplo{media.Baixo, 0};
-    const Real lambda = desvio.Alto;
-    const Real q = 1 - p;
-    const Real tentativas = a + b - 1;
-    if (lambda >= 0) {
-        const Real inferior = PertoDaMedia(a, b, lambda)
-                                  ? TemmeBeta(a, b, desvio)
-                                  : a * q * MassaBinomialSela(tentativas, p, a) * Fracao(a, b, {p, 0}, q, lambda);
+    const TRealDuplo desvio = DesvioDaMediaBeta(a, b, ponto);
+    if (desvio.Alto >= 0) {
+        const Real inferior = AbaixoDaMedia(a, b, ponto, desvio);
+        if (const std::optional<Real> superior = OutraCauda(inferior, b, a, {ponto.Y, ponto.X}))
+            return {1 - *superior, *superior};
         return {inferior, 1 - inferior};
     }
-    const Real superior = PertoDaMedia(a, b, -lambda)
-                              ? TemmeBeta(b, a, -desvio)
-                              : b * p * MassaBinomialSela(tentativas, p, a - 1) *
-                                    Fracao(b, a, {q, (1 - q) - p}, p, -lambda);
+    const Real superior = AbaixoDaMedia(b, a, {ponto.Y, ponto.X}, -desvio);
+    if (const std::optional<Real> inferior = OutraCauda(superior, a, b, ponto))
+        return {*inferior, 1 - *inferior};
     return {1 - superior, superior};
+}
+
+TCaudas BetaRegularizada(Real a, Real b, Real p)
+{
+    return BetaIncompleta(a, b, PontoBeta(p));
 }
 
 TCaudas LnBetaRegularizada(Real a, Real b, Real p)

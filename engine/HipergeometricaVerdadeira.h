@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MassasHipergeometricas.h"
 #include "Verdadeira.h"
 
 #include <cstdint>
@@ -7,7 +8,7 @@
 // True values of the hypergeometric distribution: successes among n draws
 // without replacement from a population of N holding K successes, for
 // N > 0, 0 <= K <= N, 0 <= n <= N.
-class THipergeometricaVerdadeira final : public TVerdadeira {
+class THipergeometricaVerdadeira final : public TVerdadeira, private TMassasHipergeometricas {
 public:
     THipergeometricaVerdadeira(std::int32_t populacao, std::int32_t sucessos, std::int32_t retiradas);
 
@@ -29,22 +30,6 @@ protected:
     std::optional<Real> CalculaModa() const override;
 
 private:
-    std::int64_t Menor() const;
-    std::int64_t Maior() const;
-    std::int64_t PontoDaModa() const;
-    Real Massa(std::int64_t k) const;
-    Real LnMassa(std::int64_t k) const;
-    // ln P(X <= k) summed from k down (abaixo), or ln P(X >= k) from k up.
-    Real LnSoma(std::int64_t k, bool abaixo) const;
-    // Mass ratios between neighbours: P(k + 1) / P(k) and P(k - 1) / P(k).
-    Real RazaoAcima(std::int64_t k) const;
-    Real RazaoAbaixo(std::int64_t k) const;
-    // P(X <= x) summed from x down, and P(X > x) summed from x + 1 up: each
-    // right only on the far side of the mode, where its terms fall.
-    Real SomaAbaixo(std::int64_t x) const;
-    Real SomaAcima(std::int64_t x) const;
-    Real AcumuladaEm(std::int64_t x) const;
-    Real CaudaEm(std::int64_t x) const;
     // The smallest k with P(X <= k) >= p, and the smallest with P(X > k) <= q.
     std::int64_t MenorComAcumulada(Real p) const;
     std::int64_t MenorComCauda(Real q) const;
@@ -59,8 +44,4 @@ private:
     // From a k whose mass lies below the normal range, the nearest point
     // towards the mode whose mass does not.
     std::int64_t PrimeiraNormal(std::int64_t k) const;
-
-    const std::int64_t FPopulacao;
-    const std::int64_t FSucessos;
-    const std::int64_t FRetiradas;
 };

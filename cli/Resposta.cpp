@@ -1,4 +1,4 @@
-#include "Consulta.h"
+#include "Resposta.h"
 
 #include "Exceptions.h"
 #include "Fabrica.h"

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -195,20 +196,31 @@ TEST(Verdadeira, HypergeometricQuantilesAreTheSmallestPointsThatReachP)
 
 namespace {
 
-// Shapes and degrees of freedom beyond which Boost's incomplete beta loses
-// its digits (and its inverse may run without end, as at 3e19 and 1e20):
-// the values are refused in the page's words, the closed-form moments stay.
-TEST(Verdadeira, ShapesBeyondTheIncompleteBetaAreRefused)
+// Shapes and degrees of freedom up to the top of the range are answered,
+// where Boost's incomplete beta would lose its digits or run for minutes:
+// the laws are narrow peaks there, and closed forms give the values.
+TEST(Verdadeira, ShapesUpToTheTopOfTheRangeAreAnswered)
 {
-    const auto beta = CriaVerdadeira(*PaginaDoComando("beta"), 3e19L, 3e19L, 0);
-    EXPECT_EQ(MensagemDeFalha([&] { beta->Mediana(); }), "Beta: Não foi possível calcular a mediana para estes valores");
-    EXPECT_EQ(MensagemDeFalha([&] { beta->Acumulada(0.5L); }),
-              "Beta: Não foi possível calcular a probabilidade acumulada para estes valores");
-    EXPECT_EQ(beta->Media(), 0.5L);
-    const auto f = CriaVerdadeira(*PaginaDoComando("f"), 1e20L, 3, 0);
-    EXPECT_EQ(MensagemDeFalha([&] { f->QuantilSuperior(0.5L); }),
-              "F de Snedecor: Não foi possível calcular o quantil superior para estes valores");
-    EXPECT_EQ(MensagemDeFalha([&] { CriaVerdadeira(*PaginaDoComando("f"), 2e10L, 2e10L, 0)->Acumulada(1); }), "");
+    const auto mediana = [](const TVerdadeira& d) { return d.Mediana(); };
+    const struct {
+        const char* comando;
+        Real p1, p2;
+        std::function<Real(const TVerdadeira&)> valor;
+        Real esperado;
+    } casos[] = {
+        {"beta", 3e19L, 3e19L, mediana, 0.5L},
+        {"beta", 1e4900L, 1e4900L, [](const TVerdadeira& d) { return d.Acumulada(0.5L); }, 0.5L},
+        // f(1/2) = 2 sqrt(s / pi) (1 - 1/(8s) + ...).
+        {"beta", 1e1000L, 1e1000L, [](const TVerdadeira& d) { return d.Densidade(0.5L) / 1e500L; },
+         1.12837916709551257389615890312L},
+        // 3 over the median of chi-squared with 3 degrees of freedom.
+        {"f", 1e20L, 3, [](const TVerdadeira& d) { return d.QuantilSuperior(0.5L); }, 1.26797680220044211847158585149L},
+        {"f", 2e10L, 2e10L, [](const TVerdadeira& d) { return d.Acumulada(1); }, 0.5L},
+    };
+    for (const auto& c : casos) {
+        const auto d = CriaVerdadeira(*PaginaDoComando(c.comando), c.p1, c.p2, 0);
+        EXPECT_NEAR(c.valor(*d), c.esperado, 1e-15L * c.esperado) << c.comando << " " << c.p1 << " " << c.p2;
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
-// How far the Beta and F pages trust Boost's incomplete beta function.
+// How far the Beta and F pages trust Boost's incomplete beta function (their
+// true values take it only for ordinary shapes with one below 1, and have
+// their own elsewhere, BetaRegularizada.h).
 
 #include "Real.h"
 
@@ -10,7 +12,8 @@
 // Beyond this shape (alfa or beta; d1/2 or d2/2) it loses its digits near
 // the mean (1e-8 of the probability at 1e12, 1e-4 at 1e16), takes
 // milliseconds, and from about 1e15 runs for minutes, while its inverse may
-// never end: values are refused there rather than given wrong or late.
+// never end: the pages' values are refused there rather than given wrong or
+// late.
 constexpr Real FormaMaximaDaBeta = 1e10L;
 
 // Raises std::domain_error, which every caller turns into its "could not be

@@ -5,6 +5,8 @@
 #include "PontosDoGrafico.h"
 #include "Vigia.h"
 
+#include "Fabrica.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -144,13 +146,84 @@ TEST(PontosDoGrafico, GroupsAMillionValuesKeepingThePeakAndTheShadedEdge)
     EXPECT_EQ(grafico.Nota, "De 0 a 999999: cada degrau mostra a maior massa de 1000 valores vizinhos");
 }
 
-TEST(PontosDoGrafico, WidensTheRangeToTheMarks)
+TEST(PontosDoGrafico, WidensTheRangeToNearMarksAndNamesFarOnes)
 {
     const TTenda tenda(10);
-    const TPontosDoGrafico grafico = CalculaPontos(tenda, {}, {-5, 1e9L});
+    const TPontosDoGrafico grafico = CalculaPontos(tenda, {}, {{"x", -5}, {"a", 1e9L}, {"b", 2e9L}});
     EXPECT_LT(grafico.Inicio, -5.5);
-    EXPECT_GT(grafico.Fim, 1e9);
-    EXPECT_LE(grafico.Curva.size(), 2002U);
+    EXPECT_LT(grafico.Fim, 11);
+    ASSERT_EQ(grafico.Marcas.size(), 1U);
+    EXPECT_EQ(grafico.Marcas[0].Nome, "x");
+    EXPECT_EQ(grafico.Marcas[0].X, -5);
+    EXPECT_EQ(grafico.Nota, "a = 1E9 e b = 2E9 ficam fora do gráfico");
+}
+
+// Cauchy: quartiles at -1 and 1, tails so heavy that the range holding all
+// but 1e-4 reaches beyond 6000. The body is drawn, not a spike.
+class TCauchy final : public TVerdadeira {
+public:
+    TCauchy() : TVerdadeira("Cauchy") {}
+    bool Discreta() const noexcept override { return false; }
+    Real Minimo() const noexcept override { return -std::numeric_limits<Real>::infinity(); }
+    Real Maximo() const noexcept override { return std::numeric_limits<Real>::infinity(); }
+
+protected:
+    Real CalculaDensidade(Real x) const override { return 1 / (std::acos(-1.0L) * (1 + x * x)); }
+    Real CalculaAcumulada(Real x) const override { return 0.5L + std::atan(x) / std::acos(-1.0L); }
+    Real CalculaCauda(Real x) const override { return 0.5L - std::atan(x) / std::acos(-1.0L); }
+    Real CalculaQuantil(Real p) const override { return std::tan(std::acos(-1.0L) * (p - 0.5L)); }
+    Real CalculaQuantilSuperior(Real p) const override { return -CalculaQuantil(p); }
+    std::optional<Real> CalculaMedia() const override { return std::nullopt; }
+    std::optional<Real> CalculaVariancia() const override { return std::nullopt; }
+    std::optional<Real> CalculaModa() const override { return 0; }
+};
+
+TEST(PontosDoGrafico, CutsAHeavyTailToTheBody)
+{
+    const TCauchy cauchy;
+    const TPontosDoGrafico grafico = CalculaPontos(cauchy, {{1, std::numeric_limits<Real>::infinity()}}, {{"a", 1}});
+    EXPECT_LT(grafico.Fim, 30);
+    EXPECT_GT(grafico.Fim, 20);
+    EXPECT_LT(grafico.Inicio, -20);
+    ASSERT_EQ(grafico.Marcas.size(), 1U);
+    EXPECT_EQ(grafico.Marcas[0].X, 1);
+    // The shaded part starts at a and is visible: its points are as high as
+    // the density there.
+    EXPECT_NEAR(grafico.Sombra[1].Y, 1 / (2 * std::acos(-1.0)), 1e-9);
+}
+
+// On the pages whose tails or poles hid the question: the body and the marks
+// are in view, and a pole is named.
+TEST(PontosDoGrafico, ShowsTheBodyOfHeavyTailsAndPoles)
+{
+    const auto pontos = [](std::size_t pagina, Real p1, Real p2, std::vector<TFaixa> sombra, std::vector<TMarca> marcas) {
+        return CalculaPontos(*CriaVerdadeira(Paginas()[pagina], p1, p2, 0), sombra, marcas);
+    };
+    constexpr std::size_t Student = 12;
+    constexpr std::size_t Snedecor = 14;
+    constexpr std::size_t Beta = 16;
+
+    const TPontosDoGrafico t = pontos(Student, 1, 0, {{-Infinito, 1}}, {{"x", 1}, {"a", 1}});
+    EXPECT_GT(t.Inicio, -40);
+    EXPECT_LT(t.Fim, 40);
+    EXPECT_EQ(t.Marcas.size(), 2U);
+    double maisAlta = 0;
+    for (const TPonto& ponto : t.Sombra)
+        maisAlta = std::max(maisAlta, ponto.Y);
+    EXPECT_NEAR(maisAlta, 1 / std::acos(-1.0), 1e-3);
+
+    const TPontosDoGrafico f = pontos(Snedecor, 0.1L, 10, {{-Infinito, 1}}, {{"x", 1}});
+    EXPECT_EQ(f.Inicio, 0);
+    EXPECT_GE(f.Fim, 1);
+    EXPECT_LT(f.Fim, 5);
+    EXPECT_EQ(f.Nota, "Densidade infinita em x = 0: não desenhada");
+
+    const TPontosDoGrafico beta = pontos(Beta, 0.01L, 0.01L, {{0.5L, Infinito}}, {{"a", 0.5L}});
+    EXPECT_EQ(beta.Inicio, 0);
+    EXPECT_EQ(beta.Fim, 1);
+    ASSERT_EQ(beta.Marcas.size(), 1U);
+    EXPECT_EQ(beta.Marcas[0].X, 0.5);
+    EXPECT_FALSE(beta.Sombra.empty());
 }
 
 TEST(PontosDoGrafico, GroupsFarOutValuesInBoundedSteps)

@@ -2,14 +2,15 @@
 
 #include "Verdadeira.h"
 
-// True values of Snedecor's F distribution with d1, d2 > 0 degrees of freedom.
-class TSnedecorVerdadeira final : public TVerdadeira {
+// True values of the beta distribution with shapes alfa, beta > 0, from the
+// incomplete beta function of the numerical kernels.
+class TBetaVerdadeira final : public TVerdadeira {
 public:
-    TSnedecorVerdadeira(Real d1, Real d2);
+    TBetaVerdadeira(Real alfa, Real beta);
 
     bool Discreta() const noexcept override { return false; }
     Real Minimo() const noexcept override { return 0; }
-    Real Maximo() const noexcept override;
+    Real Maximo() const noexcept override { return 1; }
 
 protected:
     Real CalculaDensidade(Real x) const override;
@@ -25,9 +26,9 @@ protected:
     std::optional<Real> CalculaModa() const override;
 
 private:
-    // Raises for shapes where Boost's incomplete beta cannot be trusted.
-    void ExigeFormasAlcancaveis() const;
+    // The point where the lower tail (inferior) or the upper one is p.
+    Real QuantilDaBeta(Real p, bool inferior) const;
 
-    const Real FD1;
-    const Real FD2;
+    const Real FAlfa;
+    const Real FBeta;
 };

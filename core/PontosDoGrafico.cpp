@@ -16,6 +16,12 @@ constexpr int AmostrasDaCurva = 801;
 constexpr int AmostrasDaSombra = 201;
 constexpr int GruposDeValores = 1000;
 constexpr double LarguraDaBarra = 0.8;
+// How far a heavy tail is drawn: this many interquartile ranges beyond the
+// quartiles (about 7 for the exponential's 1e-4, 2.4 for the normal's, so
+// light tails are drawn whole).
+constexpr Real QuartisAlemDosQuartis = 10;
+// A mark widens the range while it lies within this many body widths of it.
+constexpr Real MarcasAte = 5;
 // The chart works in doubles; values beyond this are drawn at it.
 constexpr double LimiteDoEixo = 1e300;
 
@@ -24,18 +30,81 @@ double ParaEixo(Real valor)
     return static_cast<double>(std::clamp<Real>(valor, -LimiteDoEixo, LimiteDoEixo));
 }
 
-// The range holding all but 2 * CaudaForaDoGrafico, widened to the marks.
-std::pair<Real, Real> Faixa(const TVerdadeira& verdadeira, const std::vector<Real>& marcas)
+// The range holding all but 2 * CaudaForaDoGrafico, cut to the body where a
+// tail is heavy.
+std::pair<Real, Real> Corpo(const TVerdadeira& verdadeira)
 {
     Real inicio = verdadeira.Quantil(CaudaForaDoGrafico);
     Real fim = verdadeira.QuantilSuperior(CaudaForaDoGrafico);
-    for (const Real marca : marcas) {
-        if (std::isfinite(marca)) {
-            inicio = std::min(inicio, verdadeira.Discreta() ? std::floor(marca) : marca);
-            fim = std::max(fim, verdadeira.Discreta() ? std::ceil(marca) : marca);
-        }
+    Real amplitude = 0;
+    Real q1 = 0;
+    Real q3 = 0;
+    try {
+        q1 = verdadeira.Quantil(0.25L);
+        q3 = verdadeira.QuantilSuperior(0.25L);
+        amplitude = q3 - q1;
+    } catch (const Exception&) {
+        // Without the quartiles the range is the quantiles' alone.
+    }
+    if (amplitude > 0 && std::isfinite(amplitude)) {
+        inicio = std::max(inicio, q1 - QuartisAlemDosQuartis * amplitude);
+        fim = std::min(fim, q3 + QuartisAlemDosQuartis * amplitude);
+    }
+    if (verdadeira.Discreta()) {
+        inicio = std::floor(inicio);
+        fim = std::ceil(fim);
     }
     return {inicio, fim};
+}
+
+// The body widened to the marks near it; the marks far from it are left
+// out and named.
+std::pair<Real, Real> Faixa(const TVerdadeira& verdadeira, const std::vector<TMarca>& marcas, std::string& nota)
+{
+    const auto [corpoInicio, corpoFim] = Corpo(verdadeira);
+    const Real largura = std::max<Real>(corpoFim - corpoInicio, verdadeira.Discreta() ? 1 : 0);
+    Real inicio = corpoInicio;
+    Real fim = corpoFim;
+    std::vector<std::string> fora;
+    for (const TMarca& marca : marcas) {
+        if (!std::isfinite(marca.Posicao))
+            continue;
+        const Real ponto = marca.Posicao;
+        const bool perto = largura > 0 ? ponto >= corpoInicio - MarcasAte * largura && ponto <= corpoFim + MarcasAte * largura
+                                       : std::fabs(ponto - corpoInicio) <= std::max<Real>(1, std::fabs(corpoInicio));
+        if (!perto) {
+            fora.push_back(marca.Nome + " = " + GeneralText(ponto, 6));
+            continue;
+        }
+        inicio = std::min(inicio, verdadeira.Discreta() ? std::floor(ponto) : ponto);
+        fim = std::max(fim, verdadeira.Discreta() ? std::ceil(ponto) : ponto);
+    }
+    if (!fora.empty()) {
+        std::string lista = fora.front();
+        for (std::size_t k = 1; k < fora.size(); ++k)
+            lista += (k + 1 == fora.size() ? " e " : ", ") + fora[k];
+        nota = lista + (fora.size() == 1 ? " fica" : " ficam") + " fora do gráfico";
+    }
+    return {inicio, fim};
+}
+
+std::vector<TMarcaDesenhada> MarcasNaFaixa(const std::vector<TMarca>& marcas, double inicio, double fim)
+{
+    std::vector<TMarcaDesenhada> desenhadas;
+    for (const TMarca& marca : marcas) {
+        const double x = ParaEixo(marca.Posicao);
+        if (std::isfinite(marca.Posicao) && x >= inicio && x <= fim)
+            desenhadas.push_back({marca.Nome, x});
+    }
+    return desenhadas;
+}
+
+// Two notes in one sentence each.
+void AcrescentaNota(std::string& nota, const std::string& outra)
+{
+    if (outra.empty())
+        return;
+    nota = nota.empty() ? outra : nota + ". " + outra;
 }
 
 // ---- continuous ----
@@ -102,9 +171,10 @@ private:
 };
 
 TPontosDoGrafico Continuo(const TVerdadeira& verdadeira, const std::vector<TFaixa>& sombra,
-                          const std::vector<Real>& marcas)
+                          const std::vector<TMarca>& marcas)
 {
-    const auto [inicio, fim] = Faixa(verdadeira, marcas);
+    std::string foraDoGrafico;
+    const auto [inicio, fim] = Faixa(verdadeira, marcas, foraDoGrafico);
     double s = ParaEixo(inicio);
     double e = ParaEixo(fim);
     if (!(e > s)) {
@@ -137,6 +207,8 @@ TPontosDoGrafico Continuo(const TVerdadeira& verdadeira, const std::vector<TFaix
     }
     if (amostragem.Polo())
         grafico.Nota = "Densidade infinita em x = " + GeneralText(*amostragem.Polo(), 6) + ": não desenhada";
+    AcrescentaNota(grafico.Nota, foraDoGrafico);
+    grafico.Marcas = MarcasNaFaixa(marcas, s, e);
     return grafico;
 }
 
@@ -193,31 +265,35 @@ bool NaSombra(const std::vector<TFaixa>& sombra, Real k)
 
 // Where no finite value carries mass (p = 0 on the pages that count the
 // failures before a success): empty axes around the marks, and why.
-TPontosDoGrafico SemMassa(const std::vector<Real>& marcas)
+TPontosDoGrafico SemMassa(const std::vector<TMarca>& marcas)
 {
     TPontosDoGrafico grafico;
+    grafico.Degraus = true;
     Real inicio = 0;
     Real fim = 1;
-    for (const Real marca : marcas) {
-        if (std::isfinite(marca)) {
-            inicio = std::min(inicio, std::floor(marca));
-            fim = std::max(fim, std::ceil(marca));
+    for (const TMarca& marca : marcas) {
+        if (std::isfinite(marca.Posicao)) {
+            inicio = std::min(inicio, std::floor(marca.Posicao));
+            fim = std::max(fim, std::ceil(marca.Posicao));
         }
     }
     grafico.Inicio = ParaEixo(inicio - 0.5L);
     grafico.Fim = ParaEixo(fim + 0.5L);
+    grafico.Marcas = MarcasNaFaixa(marcas, grafico.Inicio, grafico.Fim);
     grafico.Nota = "Nenhum sucesso ocorre: a probabilidade de cada valor é 0";
     return grafico;
 }
 
 TPontosDoGrafico Discreto(const TVerdadeira& verdadeira, const std::vector<TFaixa>& sombra,
-                          const std::vector<Real>& marcas)
+                          const std::vector<TMarca>& marcas)
 {
     if (!std::isfinite(verdadeira.Quantil(CaudaForaDoGrafico)))
         return SemMassa(marcas);
-    const auto [inicio, fim] = Faixa(verdadeira, marcas);
+    std::string foraDoGrafico;
+    const auto [inicio, fim] = Faixa(verdadeira, marcas, foraDoGrafico);
     const TMassas massas(verdadeira);
     TPontosDoGrafico grafico;
+    grafico.Degraus = true;
     const Real valores = fim - inicio + 1;
     if (valores <= MaximoDeBarras) {
         // Counted with an integer: far out, k + 1 may round back to k.
@@ -262,13 +338,15 @@ TPontosDoGrafico Discreto(const TVerdadeira& verdadeira, const std::vector<TFaix
     const double margem = std::max(ParaEixo(fim - inicio + 1) * 0.02, 0.5);
     grafico.Inicio = ParaEixo(inicio - 0.5L) - margem;
     grafico.Fim = ParaEixo(fim + 0.5L) + margem;
+    AcrescentaNota(grafico.Nota, foraDoGrafico);
+    grafico.Marcas = MarcasNaFaixa(marcas, grafico.Inicio, grafico.Fim);
     return grafico;
 }
 
 } // namespace
 
 TPontosDoGrafico CalculaPontos(const TVerdadeira& verdadeira, const std::vector<TFaixa>& sombra,
-                               const std::vector<Real>& marcas)
+                               const std::vector<TMarca>& marcas)
 {
     TPontosDoGrafico grafico =
         verdadeira.Discreta() ? Discreto(verdadeira, sombra, marcas) : Continuo(verdadeira, sombra, marcas);

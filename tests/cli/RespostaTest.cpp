@@ -3,7 +3,7 @@
 // extended real and written with 21 digits; the page's are the same values
 // rounded to double.
 
-#include "Consulta.h"
+#include "Resposta.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,32 @@
+#pragma once
+
+// What the Beta and F true values share: which shapes are left to Boost,
+// and where the search for a quantile starts on the others.
+
+#include "PrefatorBeta.h"
+
+#include <cmath>
+
+// Both shapes from this on: the normal law is near enough to start from.
+inline constexpr Real FormaGrandeBeta = 1000;
+
+// Ordinary shapes with one below 1, where the mass crowds at an end and the
+// side of the mean no longer tells the smaller tail (Beta(1e-123, 1) has
+// P(X <= x) near 1 below its mean): Boost's incomplete beta holds its
+// digits there, and its inverse gives the start. Elsewhere the values are
+// BetaIncompleta's: Boost's lose about 2e-20 per unit of the larger shape
+// (it rounds 1 - x, and its power of it multiplies that error by the shape),
+// take milliseconds from about 1e10, and cost several times as much even
+// on ordinary shapes.
+inline bool FormasDoBoost(Real a, Real b)
+{
+    return std::fmin(a, b) < 1 && std::fmax(a, b) <= FormaGrandeBeta;
+}
+
+// Where the search for the point x with P(X <= x) = p (inferior) or
+// P(X > x) = p starts, for Beta(a, b): the normal law with the same mean and
+// variance when both shapes are large, else the gamma law of the smaller
+// shape, to which the Beta law tends as the other grows. The side nearer 0
+// is formed directly and the other as 1 less it, so that a point near 1
+// keeps its distance to 1.
+TPontoBeta InicioDoQuantilBeta(Real a, Real b, Real p, bool inferior);

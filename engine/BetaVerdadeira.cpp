@@ -1,0 +1,153 @@
+#include "BetaVerdadeira.h"
+
+#include "BetaGrande.h"
+#include "BetaIncompleta.h"
+#include "BetaRegularizada.h"
+#include "FormaDaBeta.h"
+#include "InversaDeCauda.h"
+#include "PoliticaBoost.h"
+
+#include <boost/math/distributions/beta.hpp>
+#include <boost/math/special_functions/beta.hpp>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using Lei = boost::math::beta_distribution<Real, PoliticaVerdadeira>;
+
+// Below this the prefactor x^a (1 - x)^b / B(a, b) has lost digits to the
+// bottom of the range while the density, the prefactor over x (1 - x), may
+// not have (Beta(2, 3) at x = 1e-3000: 1.2e-2999): there it is taken
+// through logarithms.
+constexpr Real LimiteDoPrefator = std::numeric_limits<Real>::min() * 0x1p64L;
+
+// The density at an end of the support, where the shape s of that end puts
+// a pole (s < 1), the value 1 / B(a, b) (s = 1, with the other shape o: o),
+// or 0.
+Real DensidadeNaPonta(Real s, Real o)
+{
+    if (s < 1)
+        return std::numeric_limits<Real>::infinity();
+    return s == 1 ? o : 0;
+}
+
+} // namespace
+
+TBetaVerdadeira::TBetaVerdadeira(Real alfa, Real beta) : TVerdadeira("Beta"), FAlfa(alfa), FBeta(beta) {}
+
+// Within the support, the prefactor of the incomplete beta over x (1 - x).
+Real TBetaVerdadeira::CalculaDensidade(Real x) const
+{
+    if (x == 0)
+        return DensidadeNaPonta(FAlfa, FBeta);
+    if (x == 1)
+        return DensidadeNaPonta(FBeta, FAlfa);
+    if (FormasDoBoost(FAlfa, FBeta))
+        return pdf(Lei(FAlfa, FBeta), x);
+    const TPontoBeta ponto = PontoBeta(x);
+    const Real prefator = PrefatorBeta(FAlfa, FBeta, ponto);
+    if (prefator >= LimiteDoPrefator)
+        return prefator / x / ponto.Y.Alto;
+    const TRealDuplo ln = LnPrefatorBeta(FAlfa, FBeta, DesvioDaMediaBeta(FAlfa, FBeta, ponto));
+    return ExpDuplo(ln - TRealDuplo{std::log(x), 0} - TRealDuplo{std::log(ponto.Y.Alto), 0});
+}
+
+Real TBetaVerdadeira::CalculaAcumulada(Real x) const
+{
+    if (FormasDoBoost(FAlfa, FBeta))
+        return AcumuladaDaBeta(Lei(FAlfa, FBeta), x);
+    return BetaIncompleta(FAlfa, FBeta, PontoBeta(x)).Inferior;
+}
+
+Real TBetaVerdadeira::CalculaCauda(Real x) const
+{
+    if (FormasDoBoost(FAlfa, FBeta))
+        return CaudaDaBeta(Lei(FAlfa, FBeta), x);
+    return BetaIncompleta(FAlfa, FBeta, PontoBeta(x)).Superior;
+}
+
+// The search that gives the last digits starts at an approximation of the
+// law (Boost's inverse costs more than the search, and in far tails gives
+// up after hundreds of steps), or on Boost's shapes at Boost's inverse where
+// it lands near p, else at the lower tail's leading term,
+// P(X <= x) ~ x^alfa / (alfa B(alfa, beta)), or at the mean. It runs on x
+// itself, not on 1 - x: near 1 the point rounds to 1 either way, and a point
+// far below 1/2 (all the mass near 0, for tiny alfa) keeps its digits.
+Real TBetaVerdadeira::QuantilDaBeta(Real p, bool inferior) const
+{
+    const auto acumulada = [&](Real x) { return CalculaAcumulada(x); };
+    const auto cauda = [&](Real x) { return CalculaCauda(x); };
+    const auto densidade = [&](Real x) { return CalculaDensidade(x); };
+    Real inicio;
+    if (!FormasDoBoost(FAlfa, FBeta)) {
+        inicio = InicioDoQuantilBeta(FAlfa, FBeta, p, inferior).X.Alto;
+    } else if (inferior) {
+        const Lei lei(FAlfa, FBeta);
+        inicio = InicioConferido([&] { return quantile(lei, p); }, acumulada, p, [&] {
+            const PoliticaVerdadeira politica;
+            return std::pow(p * FAlfa * boost::math::beta(FAlfa, FBeta, politica), 1 / FAlfa);
+        });
+    } else {
+        const Lei lei(FAlfa, FBeta);
+        inicio = InicioConferido([&] { return quantile(complement(lei, p)); }, cauda, p,
+                                 [&] { return FAlfa / (FAlfa + FBeta); });
+    }
+    return InverteCaudaMenor(acumulada, cauda, densidade, p, inicio, 1, inferior);
+}
+
+// x^(alfa - 1) (1 - x)^(beta - 1) / B(alfa, beta) and the tails through the
+// logarithms of the incomplete beta function (see BetaRegularizada.h).
+Real TBetaVerdadeira::CalculaLnDensidade(Real x) const
+{
+    if (x == 0 || x == 1)
+        return std::log(CalculaDensidade(x));
+    return LnPrefixoBeta(FAlfa, FBeta, x, 1 - x) - std::log(x) - std::log1p(-x);
+}
+
+Real TBetaVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    return LnBetaIncompleta(FAlfa, FBeta, x, 1 - x).Inferior;
+}
+
+Real TBetaVerdadeira::CalculaLnCauda(Real x) const
+{
+    return LnBetaIncompleta(FAlfa, FBeta, x, 1 - x).Superior;
+}
+
+Real TBetaVerdadeira::CalculaQuantil(Real p) const
+{
+    return QuantilDaBeta(p, true);
+}
+
+Real TBetaVerdadeira::CalculaQuantilSuperior(Real p) const
+{
+    return QuantilDaBeta(p, false);
+}
+
+std::optional<Real> TBetaVerdadeira::CalculaMedia() const
+{
+    return FAlfa / (FAlfa + FBeta);
+}
+
+// alfa beta / ((alfa + beta)^2 (alfa + beta + 1)), as a product of ratios
+// so that huge shapes do not overflow.
+std::optional<Real> TBetaVerdadeira::CalculaVariancia() const
+{
+    const Real soma = FAlfa + FBeta;
+    return FAlfa / soma * (FBeta / soma) / (soma + 1);
+}
+
+// Shapes below 1 make the density grow without bound at an end, and
+// alfa = beta = 1 is flat: no mode in either case.
+std::optional<Real> TBetaVerdadeira::CalculaModa() const
+{
+    if (FAlfa > 1 && FBeta > 1)
+        return (FAlfa - 1) / (FAlfa + FBeta - 2);
+    if (FAlfa == 1 && FBeta > 1)
+        return 0.0L;
+    if (FAlfa > 1 && FBeta == 1)
+        return 1.0L;
+    return std::nullopt;
+}

@@ -1,0 +1,156 @@
+#include "SnedecorVerdadeira.h"
+
+#include "BetaGrande.h"
+#include "BetaIncompleta.h"
+#include "BetaRegularizada.h"
+#include "FormaDaBeta.h"
+#include "InversaDeCauda.h"
+#include "PoliticaBoost.h"
+
+#include <boost/math/distributions/fisher_f.hpp>
+#include <boost/math/special_functions/beta.hpp>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using Lei = boost::math::fisher_f_distribution<Real, PoliticaVerdadeira>;
+
+// X = (d2/d1) Z/(1 - Z) with Z ~ Beta(d1/2, d2/2): the point of Z is
+// d1 x / (d1 x + d2) and its complement d2 / (d1 x + d2), both quotients
+// carried to twice the precision, whose rounding the large shapes would
+// otherwise multiply.
+TPontoBeta PontoDaBeta(Real d1, Real d2, Real x)
+{
+    const TRealDuplo produto = ProdutoExato(d1, x);
+    const TRealDuplo soma = produto + TRealDuplo{d2, 0};
+    return {produto / soma, TRealDuplo{d2, 0} / soma};
+}
+
+} // namespace
+
+TSnedecorVerdadeira::TSnedecorVerdadeira(Real d1, Real d2) : TVerdadeira("F de Snedecor"), FD1(d1), FD2(d2) {}
+
+Real TSnedecorVerdadeira::Maximo() const noexcept
+{
+    return std::numeric_limits<Real>::infinity();
+}
+
+// For d1 < 2 the density has its pole at 0, for d1 = 2 it is 1 there.
+// Elsewhere it is the prefactor of the incomplete beta at the point of Z
+// over x: f(x) = f_Z(z) dz/dx, and dz/dx = z (1 - z) / x.
+Real TSnedecorVerdadeira::CalculaDensidade(Real x) const
+{
+    if (x == 0)
+        return FD1 < 2 ? std::numeric_limits<Real>::infinity() : FD1 == 2 ? 1 : 0;
+    if (FormasDoBoost(FD1 / 2, FD2 / 2))
+        return pdf(Lei(FD1, FD2), x);
+    return PrefatorBeta(FD1 / 2, FD2 / 2, PontoDaBeta(FD1, FD2, x)) / x;
+}
+
+Real TSnedecorVerdadeira::CalculaAcumulada(Real x) const
+{
+    if (FormasDoBoost(FD1 / 2, FD2 / 2))
+        return AcumuladaDaBeta(Lei(FD1, FD2), x);
+    return BetaIncompleta(FD1 / 2, FD2 / 2, PontoDaBeta(FD1, FD2, x)).Inferior;
+}
+
+Real TSnedecorVerdadeira::CalculaCauda(Real x) const
+{
+    if (FormasDoBoost(FD1 / 2, FD2 / 2))
+        return CaudaDaBeta(Lei(FD1, FD2), x);
+    return BetaIncompleta(FD1 / 2, FD2 / 2, PontoDaBeta(FD1, FD2, x)).Superior;
+}
+
+// The search that gives the last digits starts at that of Z, taken to X
+// through its side nearer 0 (Boost's inverse costs more than the search,
+// and in far tails gives up after hundreds of steps); on Boost's shapes at
+// Boost's inverse where it lands near p, else at the tails' leading terms:
+// with a = d1/2, b = d2/2 and B = B(a, b), P(X <= x) ~ (d1 x/d2)^a / (a B)
+// and P(X > x) ~ (d2/(d1 x))^b / (b B).
+Real TSnedecorVerdadeira::QuantilDaF(Real p, bool inferior) const
+{
+    const auto acumulada = [&](Real x) { return CalculaAcumulada(x); };
+    const auto cauda = [&](Real x) { return CalculaCauda(x); };
+    const auto densidade = [&](Real x) { return CalculaDensidade(x); };
+    const Real a = FD1 / 2, b = FD2 / 2;
+    Real inicio;
+    if (!FormasDoBoost(a, b)) {
+        const TPontoBeta z = InicioDoQuantilBeta(a, b, p, inferior);
+        inicio = FD2 / FD1 * (z.X.Alto / z.Y.Alto);
+    } else if (inferior) {
+        const Lei lei(FD1, FD2);
+        inicio = InicioConferido([&] { return quantile(lei, p); }, acumulada, p, [&] {
+            const PoliticaVerdadeira politica;
+            return FD2 / FD1 * std::pow(p * a * boost::math::beta(a, b, politica), 1 / a);
+        });
+    } else {
+        const Lei lei(FD1, FD2);
+        inicio = InicioConferido([&] { return quantile(complement(lei, p)); }, cauda, p, [&] {
+            const PoliticaVerdadeira politica;
+            return FD2 / FD1 / std::pow(p * b * boost::math::beta(a, b, politica), 1 / b);
+        });
+    }
+    return InverteCaudaMenor(acumulada, cauda, densidade, p, inicio, std::numeric_limits<Real>::infinity(),
+                             inferior);
+}
+
+// f(x) = w^a (1 - w)^b / (x B(a, b)) with a = d1/2, b = d2/2, and the tails
+// through the logarithms of the incomplete beta function at w.
+Real TSnedecorVerdadeira::CalculaLnDensidade(Real x) const
+{
+    if (x == 0)
+        return std::log(CalculaDensidade(x));
+    const TPontoBeta w = PontoDaBeta(FD1, FD2, x);
+    return LnPrefixoBeta(FD1 / 2, FD2 / 2, w.X.Alto, w.Y.Alto) - std::log(x);
+}
+
+Real TSnedecorVerdadeira::CalculaLnAcumulada(Real x) const
+{
+    const TPontoBeta w = PontoDaBeta(FD1, FD2, x);
+    return LnBetaIncompleta(FD1 / 2, FD2 / 2, w.X.Alto, w.Y.Alto).Inferior;
+}
+
+Real TSnedecorVerdadeira::CalculaLnCauda(Real x) const
+{
+    const TPontoBeta w = PontoDaBeta(FD1, FD2, x);
+    return LnBetaIncompleta(FD1 / 2, FD2 / 2, w.X.Alto, w.Y.Alto).Superior;
+}
+
+Real TSnedecorVerdadeira::CalculaQuantil(Real p) const
+{
+    return QuantilDaF(p, true);
+}
+
+Real TSnedecorVerdadeira::CalculaQuantilSuperior(Real p) const
+{
+    return QuantilDaF(p, false);
+}
+
+std::optional<Real> TSnedecorVerdadeira::CalculaMedia() const
+{
+    if (FD2 > 2)
+        return FD2 / (FD2 - 2);
+    return std::nullopt;
+}
+
+// 2 d2^2 (d1 + d2 - 2) / (d1 (d2 - 2)^2 (d2 - 4)), grouped so that no
+// factor overflows for huge degrees of freedom.
+std::optional<Real> TSnedecorVerdadeira::CalculaVariancia() const
+{
+    if (!(FD2 > 4))
+        return std::nullopt;
+    const Real razao = FD2 / (FD2 - 2);
+    return 2 * razao * razao * ((FD1 + FD2 - 2) / FD1) / (FD2 - 4);
+}
+
+// Below d1 = 2 the density grows without bound at 0.
+std::optional<Real> TSnedecorVerdadeira::CalculaModa() const
+{
+    if (FD1 > 2)
+        return (FD1 - 2) / FD1 * (FD2 / (FD2 + 2));
+    if (FD1 == 2)
+        return 0.0L;
+    return std::nullopt;
+}

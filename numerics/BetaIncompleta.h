@@ -1,0 +1,11 @@
+#pragma once
+
+// The regularized incomplete beta function at a point given with its
+// complement, each to twice the precision of a real (BetaRegularizada.h
+// tells the methods).
+
+#include "Caudas.h"
+#include "PrefatorBeta.h"
+
+// {I_x(a, b), 1 - I_x(a, b)} for a, b > 0.
+TCaudas BetaIncompleta(Real a, Real b, const TPontoBeta& ponto);

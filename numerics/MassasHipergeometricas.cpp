@@ -1,0 +1,173 @@
+#include "MassasHipergeometricas.h"
+
+#include "PontoDeSela.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A / D as a double real.
+TRealDuplo Razao(std::int64_t a, std::int64_t d)
+{
+    return TRealDuplo{static_cast<Real>(a), 0} / TRealDuplo{static_cast<Real>(d), 0};
+}
+
+// x ln(x/M) + M - x for x >= 0 and M = A/D > 0, the deviation of the saddle
+// point method, as a double real: a far tail's exponent is some -11000, and
+// one real of it would cost 1e-15 of the mass. x - M = (x D - A)/D is formed
+// in integers (both products stay below 2^62).
+TRealDuplo DesvioRacional(std::int64_t x, std::int64_t a, std::int64_t d)
+{
+    return DesvioDeSela(static_cast<Real>(x), Razao(a, d), Razao(x * d - a, d));
+}
+
+// ln of C(m, x) p^x q^(m - x), with m p = a1/d and m q = a2/d: Loader's
+// saddle-point form, its deviations carried to twice the precision.
+TRealDuplo LnTermoBinomial(std::int64_t x, std::int64_t m, std::int64_t a1, std::int64_t a2, std::int64_t d)
+{
+    if (m == 0)
+        return {0, 0};
+    if (x == 0)
+        return -DesvioRacional(m, a2, d) - Razao(a1, d);
+    if (x == m)
+        return -DesvioRacional(m, a1, d) - Razao(a2, d);
+    const Real lnDoisPi = 1.837877066409345483560659472811235279723L;
+    const Real fator = static_cast<Real>(x * (m - x)) / static_cast<Real>(m);
+    const Real correcao = ErroStirling(static_cast<Real>(m)) - ErroStirling(static_cast<Real>(x)) -
+                          ErroStirling(static_cast<Real>(m - x)) - (lnDoisPi + std::log(fator)) / 2;
+    return TRealDuplo{correcao, 0} - DesvioRacional(x, a1, d) - DesvioRacional(m - x, a2, d);
+}
+
+// ln of the mass at k, C(K, k) C(N - K, n - k) / C(N, n), as three binomial
+// terms with p = n/N: the powers of p and q cancel between them.
+TRealDuplo ExpoenteDaMassa(std::int64_t N, std::int64_t K, std::int64_t n, std::int64_t k)
+{
+    return LnTermoBinomial(k, K, K * n, K * (N - n), N) +
+           LnTermoBinomial(n - k, N - K, (N - K) * n, (N - K) * (N - n), N) -
+           LnTermoBinomial(n, N, N * n, N * (N - n), N);
+}
+
+// Steps after which a running sum takes its term afresh, so that the
+// roundings of the mass ratios cannot pile up.
+constexpr int PassosPorRenovacao = 1024;
+
+} // namespace
+
+TMassasHipergeometricas::TMassasHipergeometricas(std::int64_t populacao, std::int64_t sucessos, std::int64_t retiradas)
+    : FPopulacao(populacao), FSucessos(sucessos), FRetiradas(retiradas)
+{
+}
+
+std::int64_t TMassasHipergeometricas::Menor() const
+{
+    return std::max<std::int64_t>(0, FRetiradas + FSucessos - FPopulacao);
+}
+
+std::int64_t TMassasHipergeometricas::Maior() const
+{
+    return std::min(FRetiradas, FSucessos);
+}
+
+// floor((n + 1)(K + 1)/(N + 2)); when that ratio is whole the mass just
+// below it is the same, and the smaller point is the mode.
+std::int64_t TMassasHipergeometricas::PontoDaModa() const
+{
+    const std::int64_t produto = (FRetiradas + 1) * (FSucessos + 1);
+    std::int64_t moda = produto / (FPopulacao + 2);
+    if (produto % (FPopulacao + 2) == 0)
+        --moda;
+    return std::clamp(moda, Menor(), Maior());
+}
+
+// The logarithm of the mass, and the mass from its exponent to twice the
+// precision.
+Real TMassasHipergeometricas::LnMassa(std::int64_t k) const
+{
+    const TRealDuplo ln = ExpoenteDaMassa(FPopulacao, FSucessos, FRetiradas, k);
+    return ln.Alto + ln.Baixo;
+}
+
+Real TMassasHipergeometricas::Massa(std::int64_t k) const
+{
+    return ExpDuplo(ExpoenteDaMassa(FPopulacao, FSucessos, FRetiradas, k));
+}
+
+Real TMassasHipergeometricas::RazaoAcima(std::int64_t k) const
+{
+    const std::int64_t N = FPopulacao, K = FSucessos, n = FRetiradas;
+    return static_cast<Real>((K - k) * (n - k)) / static_cast<Real>((k + 1) * (N - K - n + k + 1));
+}
+
+Real TMassasHipergeometricas::RazaoAbaixo(std::int64_t k) const
+{
+    const std::int64_t N = FPopulacao, K = FSucessos, n = FRetiradas;
+    return static_cast<Real>(k * (N - K - n + k)) / static_cast<Real>((K - k + 1) * (n - k + 1));
+}
+
+// The terms fall from x down, so the sum stops once they no longer count.
+Real TMassasHipergeometricas::SomaAbaixo(std::int64_t x) const
+{
+    Real termo = Massa(x);
+    Real soma = termo;
+    for (std::int64_t k = x, passos = 1; k > Menor(); --k, ++passos) {
+        termo = passos % PassosPorRenovacao == 0 ? Massa(k - 1) : termo * RazaoAbaixo(k);
+        const Real proxima = soma + termo;
+        if (proxima == soma)
+            break;
+        soma = proxima;
+    }
+    return soma;
+}
+
+Real TMassasHipergeometricas::SomaAcima(std::int64_t x) const
+{
+    if (x >= Maior())
+        return 0;
+    Real termo = Massa(x + 1);
+    Real soma = termo;
+    for (std::int64_t k = x + 1, passos = 1; k < Maior(); ++k, ++passos) {
+        termo = passos % PassosPorRenovacao == 0 ? Massa(k + 1) : termo * RazaoAcima(k);
+        const Real proxima = soma + termo;
+        if (proxima == soma)
+            break;
+        soma = proxima;
+    }
+    return soma;
+}
+
+// Each probability summed on the far side of the mode, the other as its
+// complement, which there is at least about the mode's mass.
+Real TMassasHipergeometricas::AcumuladaEm(std::int64_t x) const
+{
+    if (x < Menor())
+        return 0;
+    return x < PontoDaModa() ? SomaAbaixo(x) : 1 - SomaAcima(x);
+}
+
+Real TMassasHipergeometricas::CaudaEm(std::int64_t x) const
+{
+    if (x < Menor())
+        return 1;
+    return x >= PontoDaModa() ? SomaAcima(x) : 1 - SomaAbaixo(x);
+}
+
+// The sums of SomaAbaixo and SomaAcima relative to their first mass, whose
+// logarithm is added: so a far tail keeps its digits below the normal range.
+Real TMassasHipergeometricas::LnSoma(std::int64_t primeiro, bool abaixo) const
+{
+    const Real lnPrimeiro = LnMassa(primeiro);
+    const std::int64_t fim = abaixo ? Menor() : Maior();
+    const std::int64_t passo = abaixo ? -1 : 1;
+    Real termo = 1;
+    Real soma = 1;
+    for (std::int64_t k = primeiro, passos = 1; k != fim; k += passo, ++passos) {
+        termo = passos % PassosPorRenovacao == 0 ? std::exp(LnMassa(k + passo) - lnPrimeiro)
+                                                 : termo * (abaixo ? RazaoAbaixo(k) : RazaoAcima(k));
+        const Real proxima = soma + termo;
+        if (proxima == soma)
+            break;
+        soma = proxima;
+    }
+    return lnPrimeiro + std::log(soma);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Real.h"
+
+#include <cstdint>
+
+// The masses and cumulative sums of the hypergeometric distribution, with
+// every figure within about 1e-15 relative: successes among n draws without
+// replacement from a population of N holding K successes, for N > 0,
+// 0 <= K <= N, 0 <= n <= N. The classic page takes them beyond the
+// populations that Boost sums in time; the true values build on them.
+class TMassasHipergeometricas {
+public:
+    TMassasHipergeometricas(std::int64_t populacao, std::int64_t sucessos, std::int64_t retiradas);
+
+    // The ends of the support.
+    std::int64_t Menor() const;
+    std::int64_t Maior() const;
+    std::int64_t PontoDaModa() const;
+    Real Massa(std::int64_t k) const;
+    Real LnMassa(std::int64_t k) const;
+    // Mass ratios between neighbours: P(k + 1) / P(k) and P(k - 1) / P(k).
+    Real RazaoAcima(std::int64_t k) const;
+    Real RazaoAbaixo(std::int64_t k) const;
+    // P(X <= x) summed from x down, and P(X > x) summed from x + 1 up: each
+    // right only on the far side of the mode, where its terms fall.
+    Real SomaAbaixo(std::int64_t x) const;
+    Real SomaAcima(std::int64_t x) const;
+    // P(X <= x) and P(X > x) for any x from Menor() on.
+    Real AcumuladaEm(std::int64_t x) const;
+    Real CaudaEm(std::int64_t x) const;
+    // ln P(X <= k) summed from k down (abaixo), or ln P(X >= k) from k up.
+    Real LnSoma(std::int64_t k, bool abaixo) const;
+
+protected:
+    const std::int64_t FPopulacao;
+    const std::int64_t FSucessos;
+    const std::int64_t FRetiradas;
+};
