@@ -18,6 +18,10 @@ Real NaFaixaDeProbabilidade(Real p)
     return std::fmin(std::fmax(p, 0.0L), 1.0L);
 }
 
+// Below this |ln(F(a)/F(b))| the logarithms of the two tails would leave
+// more than 1e-15 of the interval's logarithm in their difference.
+constexpr Real EstreitoDemais = 1e-3L;
+
 // ln(1 - e^d) for d <= 0, each form where it keeps its digits.
 Real LnUmMenosExp(Real d)
 {
@@ -191,9 +195,23 @@ Real TVerdadeira::LnIntervalo(Real a, Real b) const
     const Real antes = AntesDe(a);
     const Real ateB = LnAcumulada(b);
     const Real alemDeA = LnCauda(antes);
-    if (ateB < alemDeA)
-        return ateB + LnUmMenosExp(LnAcumulada(antes) - ateB);
-    return alemDeA + LnUmMenosExp(LnCauda(b) - alemDeA);
+    const Real razao = ateB < alemDeA ? LnAcumulada(antes) - ateB : LnCauda(b) - alemDeA;
+    if (!Discreta() && razao > -EstreitoDemais)
+        return LnIntervaloEstreito(a, b);
+    return (ateB < alemDeA ? ateB : alemDeA) + LnUmMenosExp(razao);
+}
+
+// Where the two tails nearly meet, their difference would magnify their
+// rounding: the interval is then the density at the midpoint times the
+// width, with ln f taken as straight across it, f(m) w sinh(h)/h with 2h
+// the rise of ln f from a to b; the curvature left out costs about w^2/24
+// of ln f's second derivative, far below the precision there.
+Real TVerdadeira::LnIntervaloEstreito(Real a, Real b) const
+{
+    const Real largura = b - a;
+    const Real h = (LnDensidade(b) - LnDensidade(a)) / 2;
+    const Real forma = h == 0 ? 0 : std::log(std::sinh(h) / h);
+    return LnDensidade(a + largura / 2) + std::log(largura) + forma;
 }
 
 Real TVerdadeira::Quantil(Real p) const

@@ -92,6 +92,10 @@ private:
     // The last point at or below x that can carry mass: x itself on a
     // continuous distribution, x - 1 for "below a" on a discrete one.
     Real AntesDe(Real a) const;
+    // ln P(a <= X <= b) of a continuous distribution from its density, for
+    // an interval below the normal range too narrow for a difference of
+    // tails.
+    Real LnIntervaloEstreito(Real a, Real b) const;
 
     template <typename Calculo>
     auto Avalia(const char* quantidade, Calculo calculo) const;

@@ -28,6 +28,10 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-chart
 # software-centre description and the manual pages.
 PACKAGE_PACKAGES=(dpkg-dev file lintian desktop-file-utils appstream man-db)
 
+# The screen-reader check: a virtual display, a session bus with the
+# accessibility bus and registry on it, and the Python client readers use.
+ATSPI_PACKAGES=(xvfb xauth dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
+
 # Configures once and builds what changed.
 build_project() {
   local root=$1

@@ -1,6 +1,8 @@
 #include "Analise.h"
 
+#include "Acessivel.h"
 #include "AcoesDaAnalise.h"
+#include "Anuncio.h"
 #include "ExibeFalha.h"
 #include "GraficoAnalise.h"
 #include "NumberText.h"
@@ -99,7 +101,7 @@ void TFormAnalise::CriaControles()
 
     auto* acoes = new TAcoesDaAnalise(
         this, *CHGrafico, [this] { return LinhasDoResultado(); },
-        [this] { return LCabecalho->text() + (FSombreado.isEmpty() ? QString() : " — " + FSombreado); });
+        [this] { return LCabecalho->text() + (Sombreado().isEmpty() ? QString() : " — " + Sombreado()); });
 
     auto* esquerda = new QVBoxLayout;
     esquerda->addWidget(CHGrafico, 1);
@@ -118,13 +120,20 @@ void TFormAnalise::CriaControles()
     janela->addWidget(LCabecalho);
     janela->addLayout(corpo, 1);
 
-    const auto recalcula = Protegido([this] { Recalcula(); });
+    LAnuncio = new TAnuncio(this);
+    // What the user changes here is spoken once the typing pauses; what
+    // follows the main window is not, since that window speaks for itself.
+    const auto recalcula = Protegido([this] {
+        Recalcula();
+        LAnuncio->AnunciaAposPausa(Resumo());
+    });
     connect(FProbabilidade, &TPainelProbabilidade::Mudou, this, recalcula);
     connect(FQuantil, &TPainelQuantil::Mudou, this, recalcula);
     connect(TCConsulta, &QTabWidget::currentChanged, this, recalcula);
     connect(SEAlgarismos, &QSpinBox::valueChanged, this, Protegido([this] {
                 GBMomentos->Mostra(Formato());
                 Recalcula();
+                LAnuncio->AnunciaAposPausa(Resumo());
             }));
     // A click or a drag on the chart moves a, or the nearer of a and b.
     connect(CHGrafico, &TGraficoAnalise::PontoEscolhido, this, [this](double x) {
@@ -223,11 +232,10 @@ void TFormAnalise::Recalcula()
 
 void TFormAnalise::DesenhaGrafico()
 {
-    LNota->clear();
-    FSombreado.clear();
     if (!FVerdadeira) {
+        PoeTexto(LNota, QString());
         CHGrafico->Limpa();
-        CHGrafico->setAccessibleDescription(LCabecalho->text());
+        PoeDescricao(CHGrafico, LCabecalho->text());
         return;
     }
     std::vector<TFaixa> faixas;
@@ -236,25 +244,38 @@ void TFormAnalise::DesenhaGrafico()
         marcas.push_back({"x", *FX});
     if (ConsultandoQuantil() && FQuantil->Resultado()) {
         faixas = FQuantil->Resultado()->Faixas;
-        FSombreado = FQuantil->Descricao() + ": " + FQuantil->TextoDoValor();
         const std::vector<TMarca> pontos = FQuantil->Pontos();
         marcas.insert(marcas.end(), pontos.begin(), pontos.end());
     } else if (!ConsultandoQuantil() && FProbabilidade->Resultado()) {
         faixas = FProbabilidade->Resultado()->Faixas;
-        FSombreado = FProbabilidade->Descricao() + " = " + FProbabilidade->TextoDoValor();
         const std::vector<TMarca> limites = FProbabilidade->Limites();
         marcas.insert(marcas.end(), limites.begin(), limites.end());
     }
+    const QString sombreado = Sombreado();
     try {
         const TPontosDoGrafico pontos = CalculaPontos(*FVerdadeira, faixas, marcas);
-        CHGrafico->Mostra(pontos, FSombreado);
-        LNota->setText(ComPontoFinal(pontos.Nota));
+        CHGrafico->Mostra(pontos, sombreado);
+        PoeTexto(LNota, ComPontoFinal(pontos.Nota));
     } catch (const std::exception& e) {
         CHGrafico->Limpa();
-        LNota->setText(ComPontoFinal(TextoDaFalha(e)));
+        PoeTexto(LNota, ComPontoFinal(TextoDaFalha(e)));
     }
-    CHGrafico->setAccessibleDescription(LCabecalho->text() +
-                                        (FSombreado.isEmpty() ? QString() : "; área sombreada: " + FSombreado));
+    PoeDescricao(CHGrafico, LCabecalho->text() + (sombreado.isEmpty() ? QString() : "; área sombreada: " + sombreado));
+}
+
+QString TFormAnalise::Sombreado() const
+{
+    if (ConsultandoQuantil())
+        return FQuantil->Resultado() ? FQuantil->Descricao() + ": " + FQuantil->TextoDoValor() : QString();
+    return FProbabilidade->Resultado() ? FProbabilidade->Descricao() + " = " + FProbabilidade->TextoDoValor()
+                                       : QString();
+}
+
+QString TFormAnalise::Resumo() const
+{
+    QStringList partes{Sombreado(), LMensagem->text()};
+    partes.removeAll(QString());
+    return partes.join(". ").replace('\n', ' ');
 }
 
 void TFormAnalise::MostraMensagens()
@@ -265,7 +286,7 @@ void TFormAnalise::MostraMensagens()
             mensagens.append(ComPontoFinal(*falha));
     for (const std::string& falha : GBMomentos->Falhas())
         mensagens.append(ComPontoFinal(falha));
-    LMensagem->setText(mensagens.join('\n'));
+    PoeTexto(LMensagem, mensagens.join('\n'));
 }
 
 QStringList TFormAnalise::LinhasDoResultado() const

@@ -13,6 +13,7 @@
 class QLabel;
 class QSpinBox;
 class QTabWidget;
+class TAnuncio;
 class TGraficoAnalise;
 class TPainelMomentos;
 class TPainelProbabilidade;
@@ -49,6 +50,10 @@ private:
     void GuardaGeometria() const;
     void DesenhaGrafico();
     void MostraMensagens();
+    // The shaded region and its value: "P(X ≤ 2) = 0,6321205588".
+    QString Sombreado() const;
+    // What is spoken after a change: the result, then any message.
+    QString Resumo() const;
     bool ConsultandoQuantil() const;
     TFormatoDaAnalise Formato() const;
 
@@ -63,13 +68,12 @@ private:
     TPainelQuantil* FQuantil = nullptr;
     TPainelMomentos* GBMomentos = nullptr;
     QSpinBox* SEAlgarismos = nullptr;
+    TAnuncio* LAnuncio = nullptr;
 
     std::unique_ptr<TVerdadeira> FVerdadeira;
     std::optional<Real> FX;
     std::string FFalhaDaPagina;
     QString FDistribuicao;
-    // The region and its value as the chart shades them; empty when none.
-    QString FSombreado;
 };
 
 // Opens the one analysis window of the origin, or brings it forward.

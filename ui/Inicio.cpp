@@ -1,5 +1,6 @@
 #include "Inicio.h"
 
+#include "FabricaDeAcesso.h"
 #include "NumberText.h"
 #include "Versao.h"
 
@@ -49,6 +50,7 @@ std::unique_ptr<TFormPrincipal> IniciaPrograma()
     QApplication::setDesktopFileName("io.github.quelvoran.quelvoran");
     QApplication::setWindowIcon(IconeDoPrograma());
     SetDecimalSeparator(RegionalSeparator());
+    InstalaAcesso();
     auto janela = std::make_unique<TFormPrincipal>();
     const QRect tela = janela->screen()->availableGeometry();
     janela->move(tela.center() - janela->rect().center());

@@ -1,5 +1,7 @@
 #include "PageControl.h"
 
+#include "AcessivelPaginas.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionTab>
@@ -50,10 +52,12 @@ void PageControl::setCurrentIndex(int index)
 {
     if (index < 0 || index >= count() || index == FAtual)
         return;
+    const int antiga = FAtual;
     FAtual = index;
     for (std::size_t i = 0; i < FAbas.size(); ++i)
         FAbas[i].Pagina->setVisible(static_cast<int>(i) == FAtual);
     update();
+    AvisaPaginaAtiva(this, antiga, FAtual);
     emit currentChanged(FAtual);
 }
 
@@ -187,6 +191,13 @@ void PageControl::keyPressEvent(QKeyEvent* event)
         setCurrentIndex((FAtual + count() - 1) % count());
     else
         QWidget::keyPressEvent(event);
+}
+
+void PageControl::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // After the focus event Qt sends for the whole row, so readers end on the tab.
+    QMetaObject::invokeMethod(this, [this] { AvisaFocoNaAba(this); }, Qt::QueuedConnection);
 }
 
 void PageControl::resizeEvent(QResizeEvent*)

@@ -1,6 +1,7 @@
 #include "PainelMomentos.h"
 
 #include "ExibeFalha.h"
+#include "Acessivel.h"
 
 #include <QFormLayout>
 
@@ -53,12 +54,12 @@ void TPainelMomentos::Mostra(const TFormatoDaAnalise& formato)
     for (std::size_t k = 0; k < FCampos.size(); ++k) {
         const TMomento& momento = FMomentos[k];
         if (!FHaDistribuicao || !momento.Falha.empty())
-            FCampos[k]->setText(SemValor);
+            PoeTexto(FCampos[k], SemValor);
         else if (!momento.Valor)
-            FCampos[k]->setText("não existe");
+            PoeTexto(FCampos[k], "não existe");
         else
             // Mediana and moda are points of the axis.
-            FCampos[k]->setText(k >= 3 ? formato.Ponto(*momento.Valor) : formato.Numero(*momento.Valor));
+            PoeTexto(FCampos[k], k >= 3 ? formato.Ponto(*momento.Valor) : formato.Numero(*momento.Valor));
     }
 }
 

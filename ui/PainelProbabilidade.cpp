@@ -1,5 +1,6 @@
 #include "PainelProbabilidade.h"
 
+#include "Acessivel.h"
 #include "Exceptions.h"
 #include "ExibeFalha.h"
 #include "LnDaProbabilidade.h"
@@ -20,14 +21,22 @@ TPainelProbabilidade::TPainelProbabilidade(QWidget* pai) : QWidget(pai)
     auto* forma = new QFormLayout(this);
     CBTipo = Novo<QComboBox>(this, "CBTipo");
     CBTipo->addItems({"P(X ≤ a)", "P(X < a)", "P(X ≥ a)", "P(X > a)", "P(a ≤ X ≤ b)", "P(X < a ou X > b)"});
-    CBTipo->setAccessibleName("Tipo de probabilidade");
+    // Readers name a combo by its label and hear no choice from Qt's combo,
+    // so the label's accessible name carries the choice: "Região: P(X ≤ a)".
+    auto* LRegiao = Novo<QLabel>(this, "LRegiao");
+    LRegiao->setText("Região");
+    LRegiao->setBuddy(CBTipo);
+    const auto nomeiaRegiao = [this, LRegiao] { PoeNome(LRegiao, "Região: " + CBTipo->currentText()); };
+    nomeiaRegiao();
+    connect(CBTipo, &QComboBox::currentIndexChanged, this, nomeiaRegiao);
     CBTipo->setAccessibleDescription("A região cuja probabilidade é calculada e sombreada");
     EA = NovoCampo(this, "EA", "a");
     EB = NovoCampo(this, "EB", "b");
     EProbabilidade = NovoResultado(this, "EProbabilidade", "Probabilidade");
     LB = Novo<QLabel>(this, "LB");
     LB->setText("b");
-    forma->addRow("Região", CBTipo);
+    LB->setBuddy(EB);
+    forma->addRow(LRegiao, CBTipo);
     forma->addRow("a", EA);
     forma->addRow(LB, EB);
     forma->addRow("Probabilidade", EProbabilidade);
@@ -41,7 +50,7 @@ void TPainelProbabilidade::PoeLimites(const QString& valor)
 {
     for (QLineEdit* campo : {EA, EB}) {
         const QSignalBlocker bloqueio(campo);
-        campo->setText(valor);
+        PoeTexto(campo, valor);
     }
 }
 
@@ -62,24 +71,24 @@ void TPainelProbabilidade::Consulta(const TVerdadeira* verdadeira, const TFormat
     FFalha.clear();
     EB->setEnabled(DoisLados());
     LB->setEnabled(DoisLados());
-    EProbabilidade->setText(SemValor);
-    if (!verdadeira)
-        return;
-    try {
-        const Real a = LeValor(EA, "a");
-        const Real b = DoisLados() ? LeValor(EB, "b") : a;
-        FProbabilidade = CalculaProbabilidade(*verdadeira, TipoEscolhido(), a, b);
-        const Real valor = FProbabilidade->Valor;
-        // Below the normal reals the value has lost its digits, or is 0:
-        // its logarithm still has them.
-        if (valor < std::numeric_limits<Real>::min())
-            EProbabilidade->setText(QString::fromStdString(
-                TextoDaProbabilidade(valor, LnDaProbabilidade(*verdadeira, TipoEscolhido(), a, b), formato.Algarismos)));
-        else
-            EProbabilidade->setText(formato.Numero(valor));
-    } catch (const std::exception& e) {
-        FFalha = TextoDaFalha(e);
+    QString valor = SemValor;
+    if (verdadeira) {
+        try {
+            const Real a = LeValor(EA, "a");
+            const Real b = DoisLados() ? LeValor(EB, "b") : a;
+            FProbabilidade = CalculaProbabilidade(*verdadeira, TipoEscolhido(), a, b);
+            // Below the normal reals the value has lost its digits, or is
+            // 0: its logarithm still has them.
+            if (FProbabilidade->Valor < std::numeric_limits<Real>::min())
+                valor = QString::fromStdString(TextoDaProbabilidade(
+                    FProbabilidade->Valor, LnDaProbabilidade(*verdadeira, TipoEscolhido(), a, b), formato.Algarismos));
+            else
+                valor = formato.Numero(FProbabilidade->Valor);
+        } catch (const std::exception& e) {
+            FFalha = TextoDaFalha(e);
+        }
     }
+    PoeTexto(EProbabilidade, valor);
 }
 
 std::vector<TMarca> TPainelProbabilidade::Limites() const

@@ -1,5 +1,6 @@
 #include "PainelQuantil.h"
 
+#include "Acessivel.h"
 #include "Exceptions.h"
 #include "ExibeFalha.h"
 #include "NumberText.h"
@@ -66,38 +67,38 @@ void TPainelQuantil::Consulta(const TVerdadeira* verdadeira, bool discreta, cons
 {
     FQuantil.reset();
     FFalha.clear();
-    EQuantil->setText(SemValor);
-    BBUsarEmX->setEnabled(false);
+    QString regra;
     switch (LadoEscolhido()) {
     case TLadoQuantil::Esquerda:
-        LRegra->setText(discreta ? "Menor k com P(X ≤ k) ≥ p" : "O x com P(X ≤ x) = p");
+        regra = discreta ? "Menor k com P(X ≤ k) ≥ p" : "O x com P(X ≤ x) = p";
         break;
     case TLadoQuantil::Direita:
-        LRegra->setText(discreta ? "Menor k com P(X > k) ≤ p" : "O x com P(X > x) = p");
+        regra = discreta ? "Menor k com P(X > k) ≤ p" : "O x com P(X > x) = p";
         break;
     case TLadoQuantil::Central:
-        LRegra->setText(discreta ? "De menor k com P(X ≤ k) ≥ (1 − p)/2 a menor k com P(X > k) ≤ (1 − p)/2"
-                                 : "De x₁ a x₂ com P(X < x₁) = P(X > x₂) = (1 − p)/2");
+        regra = discreta ? "De menor k com P(X ≤ k) ≥ (1 − p)/2 a menor k com P(X > k) ≤ (1 − p)/2"
+                         : "De x₁ a x₂ com P(X < x₁) = P(X > x₂) = (1 − p)/2";
         break;
     }
-    if (!verdadeira)
-        return;
-    try {
-        Real p = 0;
+    PoeTexto(LRegra, regra);
+    QString valor = SemValor;
+    if (verdadeira) {
         try {
-            p = TextToProbability(EP->text().toStdString());
-        } catch (const EConvertError&) {
-            throw Exception("Análise: O valor de p é inválido");
+            Real p = 0;
+            try {
+                p = TextToProbability(EP->text().toStdString());
+            } catch (const EConvertError&) {
+                throw Exception("Análise: O valor de p é inválido");
+            }
+            FQuantil = CalculaQuantil(*verdadeira, LadoEscolhido(), p);
+            valor = formato.Ponto(FQuantil->Inferior);
+            if (LadoEscolhido() == TLadoQuantil::Central)
+                valor += " a " + formato.Ponto(FQuantil->Superior);
+        } catch (const std::exception& e) {
+            FFalha = TextoDaFalha(e);
         }
-        FQuantil = CalculaQuantil(*verdadeira, LadoEscolhido(), p);
-        if (LadoEscolhido() == TLadoQuantil::Central) {
-            EQuantil->setText(formato.Ponto(FQuantil->Inferior) + " a " + formato.Ponto(FQuantil->Superior));
-        } else {
-            EQuantil->setText(formato.Ponto(FQuantil->Inferior));
-        }
-    } catch (const std::exception& e) {
-        FFalha = TextoDaFalha(e);
     }
+    PoeTexto(EQuantil, valor);
 }
 
 void TPainelQuantil::PermiteUsarEmX(const TPagina& pagina)

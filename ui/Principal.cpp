@@ -140,10 +140,10 @@ void TFormPrincipal::CriaControles()
 
     EFPA = NovoResultado(this, "EFPA", {178, 131, 120, 21});
     BBCalcular = NovoBotao(this, "BBCalcular", "&Calcular", "Executa o cálculo da f(x) e F(x)", {179, 170, 62, 30});
-    NovoRotulo(this, "F(x): Distribuição", {179, 114, 99, 13});
+    NovoRotulo(this, "F(x): Distribuição", {179, 114, 99, 13}, "LFPA");
     EX = NovoCampo(this, "EX", {80, 57, 76, 21});
-    NovoRotulo(this, "X = ", {52, 61, 25, 13});
-    QLabel* titulo = NovoRotulo(this, "Parâmetros", {37, 91, 76, 13});
+    NovoRotulo(this, "X = ", {52, 61, 25, 13}, "LX");
+    QLabel* titulo = NovoRotulo(this, "Parâmetros", {37, 91, 76, 13}, "LParametros");
     QFont negrito = titulo->font();
     negrito.setBold(true);
     titulo->setFont(negrito);
@@ -157,7 +157,7 @@ void TFormPrincipal::CriaControles()
     EPar3 = NovoCampo(this, "EPar3", {98, 179, 58, 21});
     LPar2 = NovoRotuloDeParametro(this, "LPar2", {8, 150, 85, 13});
     LPar3 = NovoRotuloDeParametro(this, "LPar3", {8, 183, 85, 13});
-    NovoRotulo(this, "Precisão", {328, 58, 48, 13});
+    NovoRotulo(this, "Precisão", {328, 58, 48, 13}, "LPrecisao");
 
     SEPrecisao = new QSpinBox(this);
     SEPrecisao->setObjectName("SEPrecisao");
@@ -169,7 +169,7 @@ void TFormPrincipal::CriaControles()
 
     BBLimpar = NovoBotao(this, "BBLimpar", "&Limpar", "Limpa os campos da distribuição corrente", {259, 170, 62, 30});
     BBSair = NovoBotao(this, "BBSair", "&Sair", "Finaliza o sistema", {339, 170, 62, 30});
-    NovoRotulo(this, "Percentual", {326, 114, 60, 13});
+    NovoRotulo(this, "Percentual", {326, 114, 60, 13}, "LPercentual");
     LPar1 = NovoRotuloDeParametro(this, "LPar1", {8, 118, 85, 13});
 
     auto* separador = new QFrame(this);

@@ -13,9 +13,23 @@
 
 namespace {
 
-TEST(TextoDaProbabilidade, ValuesBelowTheRangeComeFromTheirLogarithm)
+// The window's regional separator, given back afterwards to the suites
+// that read numbers with the point.
+class TextoComVirgula : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        FAnterior = DecimalSeparator();
+        SetDecimalSeparator(',');
+    }
+    void TearDown() override { SetDecimalSeparator(FAnterior); }
+
+private:
+    char FAnterior = '.';
+};
+
+TEST_F(TextoComVirgula, ValuesBelowTheRangeComeFromTheirLogarithm)
 {
-    SetDecimalSeparator(',');
     const Real infinito = std::numeric_limits<Real>::infinity();
     const struct {
         Real valor;

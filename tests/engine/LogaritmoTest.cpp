@@ -77,6 +77,23 @@ TEST(Logaritmo, NextToOneKeepsItsDigits)
     EXPECT_NEAR(normal->LnCauda(-12) / -1.776482112077678998e-33L, 1, 1e-15L);
 }
 
+// A narrow interval far below the normal range, where the two tails nearly
+// meet: from the density, not from their difference.
+TEST(Logaritmo, NarrowIntervalBelowTheRange)
+{
+    const auto normal = CriaVerdadeira(*PaginaDoComando("normal"), 0, 1, 0);
+    const struct {
+        Real a, b, esperado;
+    } casos[] = {
+        {200, 200.000001L, -20014.73454908950144684922L},
+        {-300, -299.9999999L, -45017.03701918409673810073L},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << double(c.a));
+        EXPECT_NEAR(normal->LnIntervalo(c.a, c.b) / c.esperado, 1, 1e-15L);
+    }
+}
+
 // On a count a = b is the mass itself, also far below the normal range,
 // where no difference of tails could give it.
 TEST(Logaritmo, SinglePointOfACountIsItsMass)

@@ -196,6 +196,19 @@ TEST(Verdadeira, HypergeometricQuantilesAreTheSmallestPointsThatReachP)
 
 namespace {
 
+// A shape far below 1 beside a huge one puts nearly all the mass on the
+// side of the mean where the point lies: the other tail, 4e-5, comes
+// directly rather than as 1 less 0.99996 (mpmath).
+TEST(Verdadeira, TinyShapeBesideAHugeOneKeepsTheSmallTail)
+{
+    const auto pequena = CriaVerdadeira(*PaginaDoComando("beta"), 1e-5L, 1e7L, 0);
+    EXPECT_NEAR(pequena->Cauda(1e-9L), 4.03785622718956834418976693868e-5L, 1e-15L * 4.04e-5L);
+    // Below the mean, 1e-12, and still P(X <= x) = 0.99987.
+    EXPECT_NEAR(pequena->Cauda(1e-13L), 1.32374279428621732864327015e-4L, 1e-15L * 1.32e-4L);
+    const auto grande = CriaVerdadeira(*PaginaDoComando("beta"), 1e7L, 1e-5L, 0);
+    EXPECT_NEAR(grande->Acumulada(0.999999999L), 4.03785622717398040133808626156e-5L, 1e-15L * 4.04e-5L);
+}
+
 // Shapes and degrees of freedom up to the top of the range are answered,
 // where Boost's incomplete beta would lose its digits or run for minutes:
 // the laws are narrow peaks there, and closed forms give the values.
