@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "Fabrica.h"
+#include "Grandeza.h"
 #include "Json.h"
 #include "NumberText.h"
 
@@ -122,6 +123,13 @@ std::string Erro(std::string_view mensagem)
     return "{\"erro\":" + TextoJson(mensagem) + "}";
 }
 
+// Every byte of the message, NUL included, which what() would cut.
+std::string Mensagem(const std::exception& falha)
+{
+    const auto* propria = dynamic_cast<const Exception*>(&falha);
+    return propria ? propria->Message() : falha.what();
+}
+
 // The page's values beside the true ones: its failure is part of the answer,
 // not a failure of the query.
 std::string Pagina(const TPedido& pedido)
@@ -131,15 +139,19 @@ std::string Pagina(const TPedido& pedido)
                                                          pedido.Parametros[2], *pedido.X);
         return "{\"f\":" + NumeroJson(valores.f) + ",\"F\":" + NumeroJson(valores.F) + "}";
     } catch (const std::exception& falha) {
-        return Erro(falha.what());
+        return Erro(Mensagem(falha));
     } catch (...) {
         return Erro(FalhaDesconhecida);
     }
 }
 
-std::string Opcional(const std::optional<Real>& valor)
+// A quantity's value, null where it does not exist, or its own failure.
+std::string Valor(const TVerdadeira& lei, TGrandeza grandeza, Real a = 0, Real b = 0)
 {
-    return valor ? NumeroJson(*valor) : "null";
+    const TValorDaGrandeza valor = CalculaGrandeza(lei, grandeza, a, b);
+    if (!valor.Falha.empty())
+        return Erro(valor.Falha);
+    return valor.Valor ? NumeroJson(*valor.Valor) : "null";
 }
 
 class TLinha {
@@ -187,27 +199,27 @@ std::string Calcula(const TPedido& pedido)
     linha.Par("parametros", "[" + parametros + "]");
     linha.Par("minimo", NumeroJson(lei->Minimo()));
     linha.Par("maximo", NumeroJson(lei->Maximo()));
-    linha.Par("media", Opcional(lei->Media()));
-    linha.Par("variancia", Opcional(lei->Variancia()));
-    linha.Par("desvio_padrao", Opcional(lei->DesvioPadrao()));
-    linha.Par("mediana", NumeroJson(lei->Mediana()));
-    linha.Par("moda", Opcional(lei->Moda()));
+    linha.Par("media", Valor(*lei, TGrandeza::Media));
+    linha.Par("variancia", Valor(*lei, TGrandeza::Variancia));
+    linha.Par("desvio_padrao", Valor(*lei, TGrandeza::DesvioPadrao));
+    linha.Par("mediana", Valor(*lei, TGrandeza::Mediana));
+    linha.Par("moda", Valor(*lei, TGrandeza::Moda));
     if (pedido.X) {
-        linha.Par("densidade", NumeroJson(lei->Densidade(*pedido.X)));
-        linha.Par("ln_densidade", NumeroJson(lei->LnDensidade(*pedido.X)));
-        linha.Par("acumulada", NumeroJson(lei->Acumulada(*pedido.X)));
-        linha.Par("ln_acumulada", NumeroJson(lei->LnAcumulada(*pedido.X)));
-        linha.Par("cauda", NumeroJson(lei->Cauda(*pedido.X)));
-        linha.Par("ln_cauda", NumeroJson(lei->LnCauda(*pedido.X)));
+        linha.Par("densidade", Valor(*lei, TGrandeza::Densidade, *pedido.X));
+        linha.Par("ln_densidade", Valor(*lei, TGrandeza::LnDensidade, *pedido.X));
+        linha.Par("acumulada", Valor(*lei, TGrandeza::Acumulada, *pedido.X));
+        linha.Par("ln_acumulada", Valor(*lei, TGrandeza::LnAcumulada, *pedido.X));
+        linha.Par("cauda", Valor(*lei, TGrandeza::Cauda, *pedido.X));
+        linha.Par("ln_cauda", Valor(*lei, TGrandeza::LnCauda, *pedido.X));
         linha.Par("pagina", Pagina(pedido));
     }
     if (pedido.A) {
-        linha.Par("intervalo", NumeroJson(lei->Intervalo(*pedido.A, *pedido.B)));
-        linha.Par("ln_intervalo", NumeroJson(lei->LnIntervalo(*pedido.A, *pedido.B)));
+        linha.Par("intervalo", Valor(*lei, TGrandeza::Intervalo, *pedido.A, *pedido.B));
+        linha.Par("ln_intervalo", Valor(*lei, TGrandeza::LnIntervalo, *pedido.A, *pedido.B));
     }
     if (pedido.P) {
-        linha.Par("quantil", NumeroJson(lei->Quantil(*pedido.P)));
-        linha.Par("quantil_superior", NumeroJson(lei->QuantilSuperior(*pedido.P)));
+        linha.Par("quantil", Valor(*lei, TGrandeza::Quantil, *pedido.P));
+        linha.Par("quantil_superior", Valor(*lei, TGrandeza::QuantilSuperior, *pedido.P));
     }
     return linha.Fecha();
 }
@@ -219,7 +231,7 @@ TResposta Responde(std::span<const std::string> palavras)
     try {
         return {Calcula(LePedido(palavras)), true};
     } catch (const std::exception& falha) {
-        return {Erro(falha.what()), false};
+        return {Erro(Mensagem(falha)), false};
     } catch (...) {
         return {Erro(FalhaDesconhecida), false};
     }

@@ -3,6 +3,7 @@
 
 #include "Resposta.h"
 #include "Fabrica.h"
+#include "Lote.h"
 #include "NumberText.h"
 #include "Versao.h"
 
@@ -37,7 +38,8 @@ regional. Cada consulta dá uma linha JSON na saída padrão; os números vêm
 como texto com 21 algarismos significativos ("inf" para um extremo
 infinito). Uma consulta inválida dá {"erro": "..."}: sozinha, termina com
 status 1; em --lote, cada linha (vazia inclusive) dá uma resposta e o
-programa segue para a próxima, terminando com status 0.
+programa segue para a próxima, terminando com status 0. Uma linha de mais
+de 65536 bytes é recusada sem ser lida.
 )";
 
 void MostraUso()
@@ -59,8 +61,10 @@ void MostraUso()
 int Lote()
 {
     std::string linha;
-    while (std::getline(std::cin, linha))
-        std::cout << Responde(Palavras(linha)).Linha << '\n' << std::flush;
+    for (TLeitura leitura; (leitura = LeLinha(std::cin, linha)) != TLeitura::Fim;) {
+        const std::string resposta = leitura == TLeitura::Longa ? RespostaLonga() : Responde(Palavras(linha)).Linha;
+        std::cout << resposta << '\n' << std::flush;
+    }
     return 0;
 }
 

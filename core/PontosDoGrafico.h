@@ -48,6 +48,10 @@ struct TPontosDoGrafico {
     std::vector<TPonto> Sombra;
     // Discrete: the outlines are made of level steps and upright edges only.
     bool Degraus = false;
+    // The cumulative view: Curva is the graph of F, drawn as a line, and the
+    // region's probability is read on the F axis as the bands in Niveis.
+    bool Acumulada = false;
+    std::vector<std::pair<double, double>> Niveis;
     // The marks inside the range, in the order given.
     std::vector<TMarcaDesenhada> Marcas;
     // Empty, or what the picture leaves out or simplifies.
@@ -58,3 +62,4 @@ inline constexpr int MaximoDeBarras = 1000;
 
 TPontosDoGrafico CalculaPontos(const TVerdadeira& verdadeira, const std::vector<TFaixa>& sombra,
                                const std::vector<TMarca>& marcas);
+

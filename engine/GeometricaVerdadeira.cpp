@@ -77,3 +77,11 @@ Real TGeometricaVerdadeira::EstimaQuantil(Real p, bool superior) const
     const Real logAlvo = superior ? std::log(p) : std::log1p(-p);
     return std::ceil(logAlvo / FLogQ) - 1;
 }
+
+// (1 - p)^a (1 - (1 - p)^(b - a + 1)): what lies beyond a - 1 times the
+// share of it that ends by b, each factor to its own precision.
+Real TGeometricaVerdadeira::CalculaIntervalo(Real a, Real b) const
+{
+    const Real fracao = -std::expm1((b - a + 1) * FLogQ);
+    return a == 0 ? fracao : CalculaCauda(a - 1) * fracao;
+}

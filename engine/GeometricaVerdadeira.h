@@ -18,6 +18,7 @@ protected:
     Real CalculaDensidade(Real x) const override;
     Real CalculaAcumulada(Real x) const override;
     Real CalculaCauda(Real x) const override;
+    Real CalculaIntervalo(Real a, Real b) const override;
     Real CalculaLnDensidade(Real x) const override;
     Real CalculaLnAcumulada(Real x) const override;
     Real CalculaLnCauda(Real x) const override;

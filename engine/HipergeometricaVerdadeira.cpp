@@ -17,6 +17,14 @@ namespace {
 // true values.
 constexpr Real Folga = 64 * std::numeric_limits<Real>::epsilon();
 
+// How far a walk's sum must lie from its target for the rule to read the
+// same on the probability that Acumulada or Cauda reports: well beyond the
+// rounding that the walk's ratios pile up.
+bool Longe(Real soma, Real alvo)
+{
+    return std::fabs(soma - alvo) > 1e-13L * alvo;
+}
+
 } // namespace
 
 THipergeometricaVerdadeira::THipergeometricaVerdadeira(std::int32_t populacao, std::int32_t sucessos,
@@ -109,7 +117,7 @@ std::int64_t THipergeometricaVerdadeira::PrimeiraNormal(std::int64_t k) const
 
 // From a start below the answer (moved down, with fresh sums, until it is),
 // the walk up only adds masses, which keeps the sum exact in the far tail.
-std::int64_t THipergeometricaVerdadeira::MenorComAcumulada(Real p) const
+THipergeometricaVerdadeira::TAchado THipergeometricaVerdadeira::MenorComAcumulada(Real p) const
 {
     std::int64_t k = Estimativa(p, true);
     Real acumulada = AcumuladaEm(k);
@@ -118,7 +126,7 @@ std::int64_t THipergeometricaVerdadeira::MenorComAcumulada(Real p) const
         acumulada = AcumuladaEm(k);
     }
     if (acumulada >= p)
-        return k;
+        return {k, false};
     // Masses below the normal range add nothing that counts; the walk skips
     // them rather than take each afresh.
     Real termo = Massa(k);
@@ -131,11 +139,11 @@ std::int64_t THipergeometricaVerdadeira::MenorComAcumulada(Real p) const
         ++k;
         acumulada += termo;
     }
-    return k;
+    return {k, acumulada >= p && Longe(acumulada, p) && Longe(acumulada - termo, p)};
 }
 
 // From a start at or above the answer, the walk down only adds masses.
-std::int64_t THipergeometricaVerdadeira::MenorComCauda(Real q) const
+THipergeometricaVerdadeira::TAchado THipergeometricaVerdadeira::MenorComCauda(Real q) const
 {
     std::int64_t k = std::min(Estimativa(q, false) + 1, Maior());
     Real cauda = CaudaEm(k);
@@ -151,12 +159,12 @@ std::int64_t THipergeometricaVerdadeira::MenorComCauda(Real q) const
     while (k > Menor()) {
         const Real anterior = cauda + termo;
         if (anterior > q)
-            break;
+            return {k, Longe(cauda, q) && Longe(anterior, q)};
         cauda = anterior;
         termo = Vizinha(termo, RazaoAbaixo(k), k - 1);
         --k;
     }
-    return k;
+    return {k, false};
 }
 
 // The search found the point by the tail on the small side, adding masses
@@ -178,22 +186,34 @@ std::int64_t THipergeometricaVerdadeira::Acerta(std::int64_t k, Atinge atinge) c
 }
 
 // 1 - p is exact above 1/2, and P(X <= k) >= p exactly when P(X > k) <= 1 - p.
+// A point whose walk left the rule clear of a tie, at it and below it, is
+// the one the small tail as computed gives too, and no sum is taken again.
 Real THipergeometricaVerdadeira::CalculaQuantil(Real p) const
 {
-    if (p <= 0.5L)
-        return static_cast<Real>(
-            Acerta(MenorComAcumulada(p), [&](std::int64_t j) { return AcumuladaEm(j) >= p * (1 - Folga); }));
+    if (p <= 0.5L) {
+        const TAchado achado = MenorComAcumulada(p);
+        return static_cast<Real>(achado.Claro ? achado.K : Acerta(achado.K, [&](std::int64_t j) {
+            return AcumuladaEm(j) >= p * (1 - Folga);
+        }));
+    }
     const Real q = 1 - p;
-    return static_cast<Real>(Acerta(MenorComCauda(q), [&](std::int64_t j) { return CaudaEm(j) <= q * (1 + Folga); }));
+    const TAchado achado = MenorComCauda(q);
+    return static_cast<Real>(
+        achado.Claro ? achado.K : Acerta(achado.K, [&](std::int64_t j) { return CaudaEm(j) <= q * (1 + Folga); }));
 }
 
 Real THipergeometricaVerdadeira::CalculaQuantilSuperior(Real p) const
 {
-    if (p <= 0.5L)
-        return static_cast<Real>(Acerta(MenorComCauda(p), [&](std::int64_t j) { return CaudaEm(j) <= p * (1 + Folga); }));
+    if (p <= 0.5L) {
+        const TAchado achado = MenorComCauda(p);
+        return static_cast<Real>(
+            achado.Claro ? achado.K : Acerta(achado.K, [&](std::int64_t j) { return CaudaEm(j) <= p * (1 + Folga); }));
+    }
     const Real q = 1 - p;
-    return static_cast<Real>(
-        Acerta(MenorComAcumulada(q), [&](std::int64_t j) { return AcumuladaEm(j) >= q * (1 - Folga); }));
+    const TAchado achado = MenorComAcumulada(q);
+    return static_cast<Real>(achado.Claro ? achado.K : Acerta(achado.K, [&](std::int64_t j) {
+        return AcumuladaEm(j) >= q * (1 - Folga);
+    }));
 }
 
 std::optional<Real> THipergeometricaVerdadeira::CalculaMedia() const

@@ -30,9 +30,17 @@ protected:
     std::optional<Real> CalculaModa() const override;
 
 private:
+    // The point a search found, and whether the sums of its walk left the
+    // rule clear of a tie at it and at its neighbour below, so that the
+    // probabilities as Acumulada and Cauda report them need not be summed
+    // again to settle it.
+    struct TAchado {
+        std::int64_t K;
+        bool Claro;
+    };
     // The smallest k with P(X <= k) >= p, and the smallest with P(X > k) <= q.
-    std::int64_t MenorComAcumulada(Real p) const;
-    std::int64_t MenorComCauda(Real q) const;
+    TAchado MenorComAcumulada(Real p) const;
+    TAchado MenorComCauda(Real q) const;
     // k moved to the smallest point where atinge holds, atinge growing in k.
     template <typename Atinge>
     std::int64_t Acerta(std::int64_t k, Atinge atinge) const;

@@ -1,7 +1,8 @@
 #include "LogNormalVerdadeira.h"
 
-#include "Dupla.h"
 #include "LnNormal.h"
+#include "LogaritmoDuplo.h"
+#include "NormalPadrao.h"
 #include "PoliticaBoost.h"
 
 #include <boost/math/distributions/lognormal.hpp>
@@ -13,13 +14,7 @@ namespace {
 
 using Lei = boost::math::lognormal_distribution<Real, PoliticaVerdadeira>;
 
-// (ln x - mu) / sigma for x > 0, the difference and the quotient carried to
-// twice the precision.
-TDupla Padroniza(Real x, Real mu, Real sigma)
-{
-    const TDupla t = QuocienteDuplo(SomaExata(std::log(x), -mu), {sigma, 0});
-    return std::isfinite(t.Alto) ? t : TDupla{t.Alto, 0};
-}
+constexpr Real Infinito = std::numeric_limits<Real>::infinity();
 
 } // namespace
 
@@ -27,22 +22,42 @@ TLogNormalVerdadeira::TLogNormalVerdadeira(Real mu, Real sigma) : TVerdadeira("L
 
 Real TLogNormalVerdadeira::Maximo() const noexcept
 {
-    return std::numeric_limits<Real>::infinity();
+    return Infinito;
+}
+
+TDupla TLogNormalVerdadeira::Padroniza(Real x) const
+{
+    if (x == 0 || std::isinf(x))
+        return {x == 0 ? -Infinito : Infinito, 0};
+    const TDupla ln = LogaritmoDuplo(x);
+    const TDupla desvio = SomaExata(ln.Alto, -FMu);
+    const TDupla z = QuocienteDuplo(SomaExata(desvio.Alto, desvio.Baixo + ln.Baixo), {FSigma, 0});
+    if (!std::isfinite(z.Alto))
+        return {z.Alto, 0};
+    return z;
 }
 
 Real TLogNormalVerdadeira::CalculaDensidade(Real x) const
 {
-    return pdf(Lei(FMu, FSigma), x);
+    if (x == 0)
+        return 0;
+    return DensidadeNormalPadrao(Padroniza(x)) / FSigma / x;
 }
 
 Real TLogNormalVerdadeira::CalculaAcumulada(Real x) const
 {
-    return cdf(Lei(FMu, FSigma), x);
+    const TDupla z = Padroniza(x);
+    return CaudaNormalPadrao({-z.Alto, -z.Baixo});
 }
 
 Real TLogNormalVerdadeira::CalculaCauda(Real x) const
 {
-    return cdf(complement(Lei(FMu, FSigma), x));
+    return CaudaNormalPadrao(Padroniza(x));
+}
+
+Real TLogNormalVerdadeira::CalculaIntervalo(Real a, Real b) const
+{
+    return IntervaloNormalPadrao(Padroniza(a), Padroniza(b));
 }
 
 // Below the normal range: beyond 150 standard deviations of ln X, or where
@@ -50,19 +65,19 @@ Real TLogNormalVerdadeira::CalculaCauda(Real x) const
 Real TLogNormalVerdadeira::CalculaLnDensidade(Real x) const
 {
     if (x == 0)
-        return -std::numeric_limits<Real>::infinity();
-    return LnDensidadeNormalPadrao(Padroniza(x, FMu, FSigma)) - std::log(FSigma) - std::log(x);
+        return -Infinito;
+    return LnDensidadeNormalPadrao(Padroniza(x)) - std::log(FSigma) - std::log(x);
 }
 
 Real TLogNormalVerdadeira::CalculaLnAcumulada(Real x) const
 {
-    const TDupla t = Padroniza(x, FMu, FSigma);
+    const TDupla t = Padroniza(x);
     return LnCaudaNormalDistante({-t.Alto, -t.Baixo});
 }
 
 Real TLogNormalVerdadeira::CalculaLnCauda(Real x) const
 {
-    return LnCaudaNormalDistante(Padroniza(x, FMu, FSigma));
+    return LnCaudaNormalDistante(Padroniza(x));
 }
 
 Real TLogNormalVerdadeira::CalculaQuantil(Real p) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dupla.h"
 #include "Verdadeira.h"
 
 // True values of the log-normal distribution: ln X normal with mean mu and
@@ -16,6 +17,7 @@ protected:
     Real CalculaDensidade(Real x) const override;
     Real CalculaAcumulada(Real x) const override;
     Real CalculaCauda(Real x) const override;
+    Real CalculaIntervalo(Real a, Real b) const override;
     Real CalculaLnDensidade(Real x) const override;
     Real CalculaLnAcumulada(Real x) const override;
     Real CalculaLnCauda(Real x) const override;
@@ -27,6 +29,10 @@ protected:
     Real CalculaMediana() const override;
 
 private:
+    // (ln x - mu) / sigma, carried to twice the precision: with a small
+    // sigma ln x nearly cancels mu.
+    TDupla Padroniza(Real x) const;
+
     const Real FMu;
     const Real FSigma;
 };

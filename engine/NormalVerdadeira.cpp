@@ -1,6 +1,7 @@
 #include "NormalVerdadeira.h"
 
 #include "LnNormal.h"
+#include "NormalPadrao.h"
 #include "PoliticaBoost.h"
 
 #include <boost/math/special_functions/erf.hpp>
@@ -9,37 +10,9 @@
 #include <limits>
 #include <numbers>
 
-// Boost forms (x - mean) / (sd sqrt 2) in one precision, and in the far tails
-// each unit of that rounding costs about z^2 units of the result: 1.3e-15 at
-// P(X <= -150) = 4e-4889. Here the standard variable and its square are
-// carried to twice the precision instead, and what erfc's argument lost is
-// given back to first order through erfc's derivative.
-
 namespace {
 
 constexpr Real Infinito = std::numeric_limits<Real>::infinity();
-
-// 1/sqrt(2) as a sum of two reals, 2/sqrt(pi) and 1/sqrt(2 pi).
-constexpr Real InversoRaizDois = 0.707106781186547524400844362104849039L;
-constexpr Real InversoRaizDoisResto = 1.895032558893257079621272e-20L;
-constexpr Real DoisSobreRaizPi = 1.12837916709551257389615890312154517L;
-constexpr Real InversoRaizDoisPi = 0.398942280401432677939946059934381868L;
-
-// Past this many standard deviations the density is below the smallest
-// denormal, and the square of the standard variable may overflow.
-constexpr Real LimiteDaDensidade = 200;
-
-// P(Z > t) for t = Alto + Baixo: erfc(z)/2 at z = t/sqrt(2), taken as the
-// rounded z plus its remainder dz, with erfc'(z) = -2/sqrt(pi) e^(-z^2).
-Real CaudaPadrao(TDupla t)
-{
-    if (!std::isfinite(t.Alto))
-        return t.Alto > 0 ? 0 : 1;
-    const TDupla z = ProdutoExato(t.Alto, InversoRaizDois);
-    const Real dz = z.Baixo + t.Alto * InversoRaizDoisResto + t.Baixo * InversoRaizDois;
-    const Real q = boost::math::erfc(z.Alto, PoliticaVerdadeira());
-    return (q - dz * DoisSobreRaizPi * std::exp(-z.Alto * z.Alto)) / 2;
-}
 
 } // namespace
 
@@ -66,28 +39,26 @@ TDupla TNormalVerdadeira::Padroniza(Real x) const
     return t;
 }
 
-// e^(-t^2/2) / (sigma sqrt(2 pi)), with t^2 = Alto + Baixo to twice the
-// precision: e^(-Alto/2) is exact in its argument and Baixo enters to first
-// order.
 Real TNormalVerdadeira::CalculaDensidade(Real x) const
 {
-    const TDupla t = Padroniza(x);
-    if (!(std::fabs(t.Alto) < LimiteDaDensidade))
-        return 0;
-    const TDupla quadrado = ProdutoDuplo(t, t);
-    const Real e = std::exp(-quadrado.Alto / 2);
-    return (e - e * (quadrado.Baixo / 2)) * InversoRaizDoisPi / FDesvioPadrao;
+    return DensidadeNormalPadrao(Padroniza(x)) / FDesvioPadrao;
 }
 
 Real TNormalVerdadeira::CalculaAcumulada(Real x) const
 {
     const TDupla t = Padroniza(x);
-    return CaudaPadrao({-t.Alto, -t.Baixo});
+    return CaudaNormalPadrao({-t.Alto, -t.Baixo});
 }
 
 Real TNormalVerdadeira::CalculaCauda(Real x) const
 {
-    return CaudaPadrao(Padroniza(x));
+    return CaudaNormalPadrao(Padroniza(x));
+}
+
+// On the standard variable, whose two ends keep the digits of x - mean.
+Real TNormalVerdadeira::CalculaIntervalo(Real a, Real b) const
+{
+    return IntervaloNormalPadrao(Padroniza(a), Padroniza(b));
 }
 
 // The density underflows far out, or everywhere for the widest normals.

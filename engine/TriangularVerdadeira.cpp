@@ -157,3 +157,9 @@ std::optional<Real> TTriangularVerdadeira::CalculaModa() const
 {
     return FModa;
 }
+
+// The density's corner.
+std::optional<Real> TTriangularVerdadeira::PontoDeQuebra() const
+{
+    return FModa;
+}

@@ -26,6 +26,7 @@ protected:
     std::optional<Real> CalculaVariancia() const override;
     std::optional<Real> CalculaDesvioPadrao() const override;
     std::optional<Real> CalculaModa() const override;
+    std::optional<Real> PontoDeQuebra() const override;
 
 private:
     // The x with P(X <= x) = p and P(X > x) = q, from whichever of the two

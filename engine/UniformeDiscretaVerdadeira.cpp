@@ -51,3 +51,9 @@ std::optional<Real> TUniformeDiscretaVerdadeira::CalculaModa() const
 {
     return FI;
 }
+
+// The count of points over N, both exact: one rounding.
+Real TUniformeDiscretaVerdadeira::CalculaIntervalo(Real a, Real b) const
+{
+    return (b - a + 1) / FContagem;
+}

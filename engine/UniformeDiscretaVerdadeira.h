@@ -17,6 +17,7 @@ protected:
     Real CalculaDensidade(Real x) const override;
     Real CalculaAcumulada(Real x) const override;
     Real CalculaCauda(Real x) const override;
+    Real CalculaIntervalo(Real a, Real b) const override;
     Real CalculaQuantil(Real p) const override;
     Real CalculaQuantilSuperior(Real p) const override;
     std::optional<Real> CalculaMedia() const override;

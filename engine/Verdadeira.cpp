@@ -115,20 +115,17 @@ Real TVerdadeira::Cauda(Real x) const
     return NaFaixaDeProbabilidade(Avalia("a cauda superior", [&] { return CalculaCauda(x); }));
 }
 
-// The difference is taken on the side where both terms are small, so a
-// far-tail interval keeps its digits: F(b) - F(a) when F(b) is below the
-// tail above a, otherwise P(X > a) - P(X > b).
 Real TVerdadeira::Intervalo(Real a, Real b) const
 {
     ValidaPonto(a, "Limite a");
     ValidaPonto(b, "Limite b");
-    if (b < a)
+    const Real inicio = std::fmax(a, Minimo());
+    const Real fim = std::fmin(b, Maximo());
+    constexpr Real infinito = std::numeric_limits<Real>::infinity();
+    if (fim < inicio || (fim == inicio && !Discreta()) || inicio == infinito || fim == -infinito)
         return 0;
-    const Real antes = AntesDe(a);
-    const Real ateB = Acumulada(b);
-    const Real alemDeA = Cauda(antes);
-    const Real p = ateB < alemDeA ? ateB - Acumulada(antes) : alemDeA - Cauda(b);
-    return NaFaixaDeProbabilidade(p);
+    return NaFaixaDeProbabilidade(
+        Avalia("a probabilidade do intervalo", [&] { return CalculaIntervalo(inicio, fim); }));
 }
 
 Real TVerdadeira::LnDensidade(Real x) const

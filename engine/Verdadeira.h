@@ -83,6 +83,13 @@ protected:
     // The square root of the variance, unless a distribution can give it
     // where the variance itself leaves the range.
     virtual std::optional<Real> CalculaDesvioPadrao() const;
+    // P(a <= X <= b) for Minimo() <= a <= b <= Maximo(), a < b on a
+    // continuous distribution. Where the two tails' difference cancels, it
+    // is taken from the masses or the density instead (Intervalo.cpp).
+    virtual Real CalculaIntervalo(Real a, Real b) const;
+    // A point inside the support where the density is not smooth, which the
+    // integration of an interval must not straddle.
+    virtual std::optional<Real> PontoDeQuebra() const;
 
 private:
     void ValidaPonto(Real x, const char* nome) const;
@@ -99,6 +106,20 @@ private:
 
     template <typename Calculo>
     auto Avalia(const char* quantidade, Calculo calculo) const;
+
+    // The tails at points that may lie outside the support.
+    Real AcumuladaAte(Real x) const;
+    Real CaudaAlem(Real x) const;
+    // The interval as the difference of the two tails on the side where
+    // both are small, with its condition: the sum of the two terms over
+    // their difference, which multiplies their rounding errors.
+    struct TDiferenca {
+        Real Valor;
+        Real Condicao;
+    };
+    TDiferenca Diferenca(Real antes, Real b) const;
+    Real SomaDasMassas(Real a, Real b) const;
+    std::optional<Real> IntegralDaDensidade(Real a, Real b) const;
 
     const std::string FNome;
 };

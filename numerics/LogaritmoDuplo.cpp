@@ -1,12 +1,26 @@
 #include "LogaritmoDuplo.h"
 
+#include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace {
 
 // No series below needs more terms; the bound only stops a loop that
 // something unforeseen kept from converging.
 constexpr int MaximoDeTermos = 1000;
+
+// ln 2 split so that e times the first part is exact for any binary
+// exponent e of a real: 48 bits, and the rest.
+constexpr Real Ln2Alto = 195103586505167.0L / 281474976710656.0L;
+constexpr Real Ln2Baixo = 1.68852500507619780679039605677498525e-15L;
+
+// Alto + Baixo of two double reals, renormalized.
+TDupla Soma(TDupla a, TDupla b)
+{
+    const TDupla alto = SomaExata(a.Alto, b.Alto);
+    return SomaExata(alto.Alto, alto.Baixo + (a.Baixo + b.Baixo));
+}
 
 } // namespace
 
@@ -32,4 +46,30 @@ TDupla LnUmMaisMenos(TDupla d)
     }
     const TDupla total = SomaExata(-razao.Alto, 2 * s * s2 * serie);
     return {total.Alto, total.Baixo - razao.Baixo};
+}
+
+// x = 2^e m with m in [1/sqrt 2, sqrt 2), and ln m = 2 atanh(s) for
+// s = (m - 1)/(m + 1), |s| < 0.172: the series 2 (s + s^3/3 + s^5/5 + ...)
+// summed to twice the precision, which about twenty terms reach.
+TDupla LogaritmoDuplo(Real x)
+{
+    int expoente = 0;
+    Real m = std::frexp(x, &expoente);
+    if (m < std::numbers::sqrt2_v<Real> / 2) {
+        m *= 2;
+        --expoente;
+    }
+    const TDupla s = QuocienteDuplo({m - 1, 0}, SomaExata(m, 1));
+    const TDupla s2 = ProdutoDuplo(s, s);
+    TDupla serie = s;
+    TDupla potencia = s;
+    for (int k = 3; k < 100; k += 2) {
+        potencia = ProdutoDuplo(potencia, s2);
+        const TDupla termo = QuocienteDuplo(potencia, {static_cast<Real>(k), 0});
+        if (std::fabs(termo.Alto) <= std::fabs(serie.Alto) * 0x1p-132L)
+            break;
+        serie = Soma(serie, termo);
+    }
+    const Real e = static_cast<Real>(expoente);
+    return Soma(SomaExata(e * Ln2Alto, e * Ln2Baixo), {2 * serie.Alto, 2 * serie.Baixo});
 }

@@ -7,9 +7,11 @@
 #include "GraficoAnalise.h"
 #include "NumberText.h"
 #include "PainelMomentos.h"
+#include "PontosAcumulados.h"
 #include "PainelProbabilidade.h"
 #include "PainelQuantil.h"
 
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QFormLayout>
 #include <QLabel>
@@ -75,6 +77,9 @@ void TFormAnalise::CriaControles()
     LCabecalho->setWordWrap(true);
     CHGrafico = Novo<TGraficoAnalise>(this, "CHGrafico");
     CHGrafico->setAccessibleName("Gráfico");
+    CBAcumulada = Novo<QCheckBox>(this, "CBAcumulada");
+    CBAcumulada->setText("&Acumulada");
+    CBAcumulada->setToolTip("Mostra o gráfico de F(x), onde a probabilidade da região é lida no eixo vertical");
     LNota = Novo<QLabel>(this, "LNota");
     LNota->setWordWrap(true);
     LMensagem = Novo<QLabel>(this, "LMensagem");
@@ -105,6 +110,7 @@ void TFormAnalise::CriaControles()
 
     auto* esquerda = new QVBoxLayout;
     esquerda->addWidget(CHGrafico, 1);
+    esquerda->addWidget(CBAcumulada);
     esquerda->addWidget(LNota);
     auto* direita = new QVBoxLayout;
     direita->addWidget(TCConsulta);
@@ -130,6 +136,7 @@ void TFormAnalise::CriaControles()
     connect(FProbabilidade, &TPainelProbabilidade::Mudou, this, recalcula);
     connect(FQuantil, &TPainelQuantil::Mudou, this, recalcula);
     connect(TCConsulta, &QTabWidget::currentChanged, this, recalcula);
+    connect(CBAcumulada, &QCheckBox::toggled, this, Protegido([this] { DesenhaGrafico(); }));
     connect(SEAlgarismos, &QSpinBox::valueChanged, this, Protegido([this] {
                 GBMomentos->Mostra(Formato());
                 Recalcula();
@@ -253,7 +260,8 @@ void TFormAnalise::DesenhaGrafico()
     }
     const QString sombreado = Sombreado();
     try {
-        const TPontosDoGrafico pontos = CalculaPontos(*FVerdadeira, faixas, marcas);
+        const TPontosDoGrafico pontos = CBAcumulada->isChecked() ? CalculaPontosAcumulados(*FVerdadeira, faixas, marcas)
+                                                                  : CalculaPontos(*FVerdadeira, faixas, marcas);
         CHGrafico->Mostra(pontos, sombreado);
         PoeTexto(LNota, ComPontoFinal(pontos.Nota));
     } catch (const std::exception& e) {

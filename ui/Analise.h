@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+class QCheckBox;
 class QLabel;
 class QSpinBox;
 class QTabWidget;
@@ -62,6 +63,7 @@ private:
     QLabel* LCabecalho = nullptr;
     TGraficoAnalise* CHGrafico = nullptr;
     QLabel* LNota = nullptr;
+    QCheckBox* CBAcumulada = nullptr;
     QLabel* LMensagem = nullptr;
     QTabWidget* TCConsulta = nullptr;
     TPainelProbabilidade* FProbabilidade = nullptr;

@@ -200,10 +200,34 @@ void TGraficoAnalise::Redesenha()
                 retangulos.emplace_back(Posicao({pontos[k - 1].X, pontos[k].Y}), Posicao({pontos[k].X, 0}));
         return retangulos;
     };
-    FArea->setPath(FPontos.Degraus ? QPainterPath() : contorno(FPontos.Curva));
-    FSombra->setPath(FPontos.Degraus ? QPainterPath() : contorno(FPontos.Sombra));
-    FBarras->Poe(FPontos.Degraus ? degraus(FPontos.Curva) : std::vector<QRectF>());
-    FBarrasDaSombra->Poe(FPontos.Degraus ? degraus(FPontos.Sombra) : std::vector<QRectF>());
+    // The graph of F is a line; a band on the F axis shows each stretch's
+    // probability as its height.
+    const auto linha = [this](const std::vector<TPonto>& pontos) {
+        QPainterPath caminho;
+        for (std::size_t k = 0; k < pontos.size(); ++k) {
+            const QPointF ponto = Posicao({pontos[k].X, pontos[k].Y});
+            if (k == 0)
+                caminho.moveTo(ponto);
+            else
+                caminho.lineTo(ponto);
+        }
+        return caminho;
+    };
+    const auto faixas = [this, &area] {
+        QPainterPath caminho;
+        for (const auto& [inferior, superior] : FPontos.Niveis)
+            caminho.addRect(QRectF(QPointF(area.left(), Posicao({0, superior}).y()),
+                                   QPointF(area.left() + area.width() * 0.04, Posicao({0, inferior}).y())));
+        return caminho;
+    };
+    const bool areas = !FPontos.Acumulada && !FPontos.Degraus;
+    FArea->setBrush(FPontos.Acumulada ? QBrush(Qt::NoBrush) : QBrush(CorDaArea));
+    FArea->setPen(QPen(FPontos.Acumulada ? CorDaSombra.darker(160) : CorDoContorno, FPontos.Acumulada ? 2 : 0));
+    FArea->setPath(FPontos.Acumulada ? linha(FPontos.Curva) : areas ? contorno(FPontos.Curva) : QPainterPath());
+    FSombra->setPath(FPontos.Acumulada ? faixas() : areas ? contorno(FPontos.Sombra) : QPainterPath());
+    FBarras->Poe(FPontos.Degraus && !FPontos.Acumulada ? degraus(FPontos.Curva) : std::vector<QRectF>());
+    FBarrasDaSombra->Poe(FPontos.Degraus && !FPontos.Acumulada ? degraus(FPontos.Sombra) : std::vector<QRectF>());
+    FEixoY->setTitleText(FPontos.Acumulada ? "F(x)" : "f(x)");
 
     for (QGraphicsSimpleTextItem* nome : FNomes)
         delete nome;
@@ -231,6 +255,12 @@ void TGraficoAnalise::Redesenha()
         if (!ehX && !nomesDosLimites.contains(nome->text()))
             nomesDosLimites.append(nome->text());
     }
+    // The levels of F that bound the region, across the plot.
+    for (const auto& [inferior, superior] : FPontos.Niveis)
+        for (const double nivel : {inferior, superior}) {
+            limites.moveTo(Posicao({FPontos.Inicio, nivel}));
+            limites.lineTo(Posicao({FPontos.Fim, nivel}));
+        }
     FMarcas->setPath(marcas);
     FLimites->setPath(limites);
 
@@ -239,7 +269,7 @@ void TGraficoAnalise::Redesenha()
         legenda.append("<span style='color:" + Cor(CorDaMarca) + "'>━━</span> x");
     if (!limites.isEmpty())
         legenda.append("<span style='color:" + Cor(CorDosLimites) + "'>╍╍</span> " + nomesDosLimites.join(", "));
-    if (!FPontos.Sombra.empty())
+    if (!FPontos.Sombra.empty() || !FPontos.Niveis.empty())
         legenda.append("<span style='color:" + Cor(CorDaSombra) + "'>██</span> região");
     FLegenda->setHtml(legenda.join("<br>"));
     FLegenda->setVisible(!legenda.isEmpty());

@@ -8,7 +8,7 @@ quantiles are found by Newton's method on the logarithm of a tail."""
 
 import mpmath as mp
 
-from comum import MINIMO80, Tabela, distantes, inversa_crescente, real80
+from comum import MINIMO80, Tabela, distantes, estreitos, inversa_crescente, real80
 
 # Shapes from which the tails are integrals.
 GRANDE = 1000
@@ -192,6 +192,11 @@ def tabela():
         else:
             intervalo = acumulada(a, b, hi) - acumulada(a, b, lo)
         t.linha("intervalo", [a, b], intervalo, a=lo, b=hi)
+        estreitos(t, [a, b], lambda x: acumulada(a, b, x), lambda x: cauda(a, b, x), [real80("0.25"), min(pontos)])
+        # A stretch of eight units of the last place near 1, where the
+        # density moves by 1e-6 of itself across it when beta is not 1.
+        estreitos(t, [a, b], lambda x: acumulada(a, b, x), lambda x: cauda(a, b, x), [real80("0.999999999999")],
+                  [mp.ldexp(1, -61)])
         t.linha("media", [a, b], a / (a + b))
         variancia = a * b / ((a + b) ** 2 * (a + b + 1))
         t.linha("variancia", [a, b], variancia)

@@ -101,7 +101,11 @@ def tabela():
         t.linha(quantidade, [4, 1], um)
         t.linha(quantidade, [4, 0], zero)
     # Intervals.
-    for n, p, a, b in [(3, "0.5", 1, 4), (1000, "0.9", 100, 120), (2147483647, "0.5", 2147700000, 2147800000)]:
+    # The last ones: single points and a narrow stretch, where the tails
+    # nearly agree.
+    for n, p, a, b in [(3, "0.5", 1, 4), (1000, "0.9", 100, 120), (2147483647, "0.5", 2147700000, 2147800000),
+                       (1, "1e-6", 666665, 666665), (1, "1e-6", 666665, 666700), (1000, "0.9", 111, 111),
+                       (2147483647, "0.5", 2147483647, 2147483647)]:
         p = real80(p)
         t.linha("intervalo", [n, p], caudas(n, p, a - 1)[1] - caudas(n, p, b)[1], a=a, b=b)
     for x in ["-1", "-1e300"]:

@@ -145,6 +145,8 @@ def continua(t, lei, pontos=(), probabilidades=PROBABILIDADES, caudas=("1e-300",
         valor = lei.acumulada(b) - lei.acumulada(a) if lei.acumulada(b) < lei.cauda(a) else lei.cauda(a) - lei.cauda(b)
         if a < b:
             t.linha("intervalo", par, valor, a=a, b=b)
+    estreitos(t, par, lei.acumulada, lei.cauda, [real80(lei.mediana()), abaixo[1], acima[1]],
+              maximo=getattr(lei, "maximo", mp.inf))
     variancia = momento(lei.variancia())
     t.linha("media", par, momento(lei.media()))
     t.linha("variancia", par, variancia)
@@ -161,6 +163,31 @@ def continua(t, lei, pontos=(), probabilidades=PROBABILIDADES, caudas=("1e-300",
     t.linha("mediana", par, mediana, tolerancia=tolerancia, motivo=motivo)
     t.linha("moda", par, lei.moda())
 
+
+# Relative widths of the narrow intervals: where the two tails' difference
+# keeps about 6 of their digits, and where it keeps about 3 (2^-50 is a
+# thousand units in the last place of an 80-bit real).
+LARGURAS = [mp.mpf("1e-6"), mp.ldexp(1, -50)]
+
+
+def estreitos(t, par, acumulada, cauda, pontos, larguras=LARGURAS, maximo=mp.inf):
+    """Narrow intervals [x, x (1 + w)] from each point, up to the end of the
+    support, whose probability is a small difference of nearly equal tails;
+    exact at 60 digits, of which the cancellation takes at most 15."""
+    for a in pontos:
+        for w in larguras:
+            b = min(real80(a + (abs(a) if a != 0 else 1) * w), maximo)
+            if not a < b:
+                continue
+            try:
+                valor = acumulada(b) - acumulada(a) if acumulada(b) < cauda(a) else cauda(a) - cauda(b)
+            except OverflowError:
+                # mpmath gives up on some tails beyond 1e-10^18; no row there.
+                continue
+            # Where the tails share more digits than mpmath carries, it cannot
+            # tell the difference.
+            if valor > mp.mpf("1e-45") * (acumulada(b) + cauda(a)) and verificavel(valor):
+                t.linha("intervalo", par, valor, a=a, b=b)
 
 # The quantities whose logarithms the engine gives.
 LOGARITMOS = ("densidade", "acumulada", "cauda", "intervalo")

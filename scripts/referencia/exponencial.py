@@ -2,7 +2,7 @@
 
 import mpmath as mp
 
-from comum import Tabela, distantes, momento, real80
+from comum import Tabela, distantes, estreitos, momento, real80
 
 
 def tabela():
@@ -20,6 +20,8 @@ def tabela():
             t.linha("quantil_superior", [mu], -mu * mp.log(p), a=p)
         a, b = real80(mu / 2), real80(mu * 3)
         t.linha("intervalo", [mu], mp.exp(-a / mu) - mp.exp(-b / mu), a=a, b=b)
+        estreitos(t, [mu], lambda x: -mp.expm1(-x / mu), lambda x: mp.exp(-x / mu),
+                  [real80(mu * mp.mpf(k)) for k in ["0.001", "1", "40"]])
         t.linha("media", [mu], mu)
         t.linha("variancia", [mu], momento(mu * mu))
         t.linha("desvio_padrao", [mu], mu)

@@ -4,7 +4,7 @@ F(x) = I_z(d1/2, d2/2), z = d1 x / (d1 x + d2)."""
 import mpmath as mp
 
 import beta
-from comum import MINIMO80, Tabela, distantes, inversa_crescente, momento, real80
+from comum import MINIMO80, Tabela, distantes, estreitos, inversa_crescente, momento, real80
 
 
 def acumulada(d1, d2, x):
@@ -80,6 +80,7 @@ def tabela():
             t.linha("quantil_superior", [d1, d2], upper, a=p)
         a, b = real80("0.25"), real80("4")
         t.linha("intervalo", [d1, d2], acumulada(d1, d2, b) - acumulada(d1, d2, a), a=a, b=b)
+        estreitos(t, [d1, d2], lambda x: acumulada(d1, d2, x), lambda x: cauda(d1, d2, x), [min(pontos), max(pontos)])
         t.linha("media", [d1, d2], d2 / (d2 - 2) if d2 > 2 else None)
         variancia = 2 * d2**2 * (d1 + d2 - 2) / (d1 * (d2 - 2) ** 2 * (d2 - 4)) if d2 > 4 else None
         t.linha("variancia", [d1, d2], momento(variancia))

@@ -128,6 +128,10 @@ def tabela():
     ]
     for alfa, beta, pontos in casos:
         continua(t, Gama(alfa, beta), pontos)
+    # A narrow interval where the two tails share fourteen digits.
+    lei = Gama("0.2034", "49.3")
+    a, b = real80("1.087459"), real80("1.087568")
+    t.linha("intervalo", lei.parametros, lei.cauda(a) - lei.cauda(b), a=a, b=b)
     # Below the 80-bit range: far tails, and the Temme range of the largest
     # shape (200 standard deviations from the mean).
     for alfa, beta, pontos in [("2", "3", ["1e-3000", "1e-2990", "690000", "690003"]),

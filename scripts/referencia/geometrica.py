@@ -72,7 +72,10 @@ def tabela():
                                  ("mediana", 0, mp.inf), ("moda", 0, None)]:
         t.linha(quantidade, [1], um)
         t.linha(quantidade, [0], zero)
-    for texto, a, b in [("0.3", 2, 5), ("0.001", 10, 2000), ("0.5", 900, 1000)]:
+    # Single points and narrow stretches, where the two tails nearly agree.
+    casos_estreitos = [("1e-9", 693147180, 693147180), ("1e-9", 693147180, 693147199), ("1e-9", 0, 0),
+                       ("1e-12", 10**12, 10**12 + 10**6), ("0.3", 4, 4)]
+    for texto, a, b in [("0.3", 2, 5), ("0.001", 10, 2000), ("0.5", 900, 1000)] + casos_estreitos:
         p = real80(texto)
         t.linha("intervalo", [p], caudas(p, a - 1)[1] - caudas(p, b)[1], a=a, b=b)
     for x in ["-1", "-1e300"]:

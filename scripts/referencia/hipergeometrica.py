@@ -130,6 +130,10 @@ def tabela():
         a, b = ks[len(ks) // 3], ks[2 * len(ks) // 3]
         intervalo = sum(massas[k] for k in ks if a <= k <= b)
         t.linha("intervalo", parametros, intervalo, a=a, b=b)
+        # A single point and a narrow stretch at the middle of the window.
+        meio = ks[len(ks) // 2]
+        for a, b in [(meio, meio), (meio, min(meio + 20, ks[-1]))]:
+            t.linha("intervalo", parametros, sum(massas[k] for k in ks if a <= k <= b), a=a, b=b)
         media = mp.mpf(n) * K / N
         variancia = media * (N - K) / N * (N - n) / (N - 1) if N > 1 else mp.mpf(0)
         t.linha("media", parametros, media)

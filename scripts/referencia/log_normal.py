@@ -2,7 +2,7 @@
 
 import mpmath as mp
 
-from comum import Tabela, distantes, inversa_crescente, momento, real80
+from comum import LARGURAS, Tabela, distantes, estreitos, inversa_crescente, momento, real80
 
 
 def phi(z):
@@ -19,29 +19,11 @@ def z_da_cauda(q):
     return inversa_crescente(lambda z: -mp.log(phi(-z)), -mp.log(q), 0, 50)
 
 
-# Where ln x nearly cancels mu, the 64-bit ln x carries an error of up to
-# |ln x| 2^-64, a far larger part of ln x - mu, and the tails and the
-# density magnify it by 1 + z^2; such rows get that bound as their tolerance.
-MOTIVO = "ln x - mu cancels: the 64-bit ln x costs (1 + z^2) |ln x| 2^-64 / |ln x - mu|"
-
-
-def cancelamento(mu, sigma, *pontos):
-    """The row's own tolerance and why, or none where ln x does not cancel mu."""
-    pior = mp.mpf(0)
-    for x in pontos:
-        z = (mp.log(x) - mu) / sigma
-        if z != 0 and abs(mu) > 1000 * abs(mp.log(x) - mu):
-            pior = max(pior, (1 + z * z) * abs(mp.log(x)) * mp.ldexp(1, -64) / abs(mp.log(x) - mu))
-    if pior <= mp.mpf("1e-15"):
-        return {}
-    escala = mp.mpf(10) ** mp.floor(mp.log10(pior))
-    return {"tolerancia": mp.ceil(pior / escala) * escala, "motivo": MOTIVO}
-
-
 def tabela():
     t = Tabela("log-normal")
     for texto_mu, texto_sigma in [("0", "1"), ("1", "0.5"), ("-2", "3"), ("10", "0.01"), ("0", "20"),
-                                  ("700", "1"), ("-0.3", "1e-6")]:
+                                  ("700", "1"), ("-0.3", "1e-6"), ("-0.3", "1e-8"), ("3", "1e-8"),
+                                  ("-700", "1e-7")]:
         mu, sigma = real80(texto_mu), real80(texto_sigma)
         z = lambda x: (mp.log(x) - mu) / sigma
         pontos = {real80(mp.exp(mu + sigma * mp.mpf(d))) for d in ["-1", "0.25", "2"]}
@@ -50,16 +32,17 @@ def tabela():
             pontos |= {real80(mp.exp(mu + sigma * zq)), real80(mp.exp(mu - sigma * zq))}
         for x in sorted(pontos):
             densidade = mp.exp(-z(x) ** 2 / 2) / (x * sigma * mp.sqrt(2 * mp.pi))
-            proprio = cancelamento(mu, sigma, x)
-            t.linha("densidade", [mu, sigma], densidade, a=x, **proprio)
-            t.linha("acumulada", [mu, sigma], phi(z(x)), a=x, **proprio)
-            t.linha("cauda", [mu, sigma], phi(-z(x)), a=x, **proprio)
+            t.linha("densidade", [mu, sigma], densidade, a=x)
+            t.linha("acumulada", [mu, sigma], phi(z(x)), a=x)
+            t.linha("cauda", [mu, sigma], phi(-z(x)), a=x)
         ps = ["1e-300", "1e-100", "1e-18", "0.01", "0.3", "0.5", "0.95", "0.999999"]
         for p in [real80(pp) for pp in ps] + [real80(1 - mp.mpf("1e-18"))]:
             t.linha("quantil", [mu, sigma], mp.exp(mu - sigma * z_da_cauda(p)), a=p)
             t.linha("quantil_superior", [mu, sigma], mp.exp(mu + sigma * z_da_cauda(p)), a=p)
         a, b = real80(mp.exp(mu - sigma)), real80(mp.exp(mu + 2 * sigma))
-        t.linha("intervalo", [mu, sigma], phi(z(b)) - phi(z(a)), a=a, b=b, **cancelamento(mu, sigma, a, b))
+        t.linha("intervalo", [mu, sigma], phi(z(b)) - phi(z(a)), a=a, b=b)
+        estreitos(t, [mu, sigma], lambda x: phi(z(x)), lambda x: phi(-z(x)), sorted(pontos)[::2],
+                  [w * sigma for w in LARGURAS])
         t.linha("media", [mu, sigma], momento(mp.exp(mu + sigma**2 / 2)))
         variancia = momento(mp.expm1(sigma**2) * mp.exp(2 * mu + sigma**2))
         t.linha("variancia", [mu, sigma], variancia)

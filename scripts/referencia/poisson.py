@@ -60,7 +60,10 @@ def tabela():
     # 200 standard deviations out: below the 80-bit range.
     casos(t, real80("1e7"), [-200, 200])
     # Intervals: across the mean, and far in the upper tail.
-    for m, a, b in [("3.7", 2, 6), ("100.5", 90, 110), ("12345.6", 13000, 13100), ("1e7", 10003000, 10009000)]:
+    # Then single points and narrow stretches, where the tails nearly agree.
+    for m, a, b in [("3.7", 2, 6), ("100.5", 90, 110), ("12345.6", 13000, 13100), ("1e7", 10003000, 10009000),
+                    ("3.7", 3, 3), ("12345.6", 12000, 12000), ("1e7", 10000000, 10000000),
+                    ("1e7", 10000000, 10000040), ("1e7", 10003000, 10003000)]:
         m = real80(m)
         if b < m:
             valor = caudas(m, b)[0] - caudas(m, a - 1)[0]

@@ -6,7 +6,7 @@ import mpmath as mp
 
 from gama import Gama
 
-from comum import DENORMAL80, Tabela, distantes, inversa_crescente, momento, real80
+from comum import DENORMAL80, Tabela, distantes, estreitos, inversa_crescente, momento, real80
 
 
 # From this k on the values are the gamma's of shape k/2 and scale 2, whose
@@ -70,6 +70,7 @@ def tabela():
             t.linha("quantil_superior", [k], upper, a=p)
         a, b = real80(k / 2), real80(k * 3 / 2)
         t.linha("intervalo", [k], acumulada(k, b) - acumulada(k, a), a=a, b=b)
+        estreitos(t, [k], lambda x: acumulada(k, x), lambda x: cauda(k, x), [min(pontos), real80(k), max(pontos)])
         t.linha("media", [k], k)
         t.linha("variancia", [k], momento(2 * k))
         t.linha("desvio_padrao", [k], mp.sqrt(2 * k))

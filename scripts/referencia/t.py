@@ -3,7 +3,7 @@ x >= 0, z = nu / (nu + x^2)."""
 
 import mpmath as mp
 
-from comum import Tabela, distantes, inversa_crescente, momento, real80
+from comum import Tabela, distantes, estreitos, inversa_crescente, momento, real80
 
 
 # Below this |x| the tail is taken as 1/2 less P(0 < T <= x), whose
@@ -92,6 +92,7 @@ def tabela():
         for a, b in [("-1", "2"), ("0.5", "40"), ("-1e4", "-3")]:
             a, b = real80(a), real80(b)
             t.linha("intervalo", [nu], cauda(nu, a) - cauda(nu, b), a=a, b=b)
+        estreitos(t, [nu], lambda x: cauda(nu, -x), lambda x: cauda(nu, x), [mp.mpf(0), real80("1"), min(pontos)])
         t.linha("media", [nu], 0 if nu > 1 else None)
         variancia = nu / (nu - 2) if nu > 2 else None
         t.linha("variancia", [nu], momento(variancia))

@@ -2,13 +2,14 @@
 
 import mpmath as mp
 
-from comum import PROBABILIDADES, Tabela, continua, real80
+from comum import LARGURAS, PROBABILIDADES, Tabela, continua, real80
 
 
 class Triangular:
     def __init__(self, a, b, c):
         self.a, self.b, self.c = real80(a), real80(b), real80(c)
         self.parametros = [self.a, self.b, self.c]
+        self.maximo = self.b
 
     def densidade(self, x):
         a, b, c = self.a, self.b, self.c
@@ -76,6 +77,15 @@ def tabela():
     for a, b, c, pontos in casos:
         extras = perto_de_zero.get((a, b, c), [])
         continua(t, Triangular(a, b, c), pontos, PROBABILIDADES + extras, caudas=("1e-30", "1e-10", "0.05"))
+    # Narrow intervals across the corner at the mode.
+    for a, b, c, _ in casos:
+        lei = Triangular(a, b, c)
+        moda = real80(c)
+        for w in LARGURAS:
+            lo, hi = real80(moda - abs(moda or 1) * w), real80(moda + abs(moda or 1) * w)
+            lo, hi = max(lo, real80(a)), min(hi, real80(b))
+            valor = lei.acumulada(hi) - lei.acumulada(lo) if lei.acumulada(hi) < lei.cauda(lo) else lei.cauda(lo) - lei.cauda(hi)
+            t.linha("intervalo", lei.parametros, valor, a=lo, b=hi)
     lei = Triangular("0", "2", "1")
     for x, dentro in [("-1", False), ("3", True), ("-1e300", False), ("1e300", True)]:
         t.linha("densidade", lei.parametros, 0, a=x)

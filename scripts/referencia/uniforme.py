@@ -9,6 +9,7 @@ class Uniforme:
     def __init__(self, a, b):
         self.a, self.b = real80(a), real80(b)
         self.parametros = [self.a, self.b]
+        self.maximo = self.b
 
     def densidade(self, x):
         return 1 / (self.b - self.a)

@@ -48,6 +48,10 @@ def tabela():
     casos(t, -2147483648, 2147483647, [-2147483648, -1, 0, 2147483646, 2147483647])
     t.linha("intervalo", [1, 6], real(Fraction(4, 6)), a=2, b=5)
     t.linha("intervalo", [1, 6], 1, a=-10, b=10)
+    # Single points and narrow stretches of wide ranges.
+    for i, j, a, b in [(-1000000, 1000000, 0, 0), (-1000000, 1000000, 5, 24),
+                       (-2147483648, 2147483647, 5, 100004), (7, 1000000000, 999999999, 1000000000)]:
+        t.linha("intervalo", [i, j], real(Fraction(b - a + 1, j - i + 1)), a=a, b=b)
     t.linha("intervalo", [-2147483648, 2147483647], real(Fraction(3, 2**32)), a=-1, b=1)
     for x, acumulada, cauda in [(0, 0, 1), (-1e300, 0, 1), (7, 1, 0), (1e300, 1, 0)]:
         t.linha("densidade", [1, 6], 0, a=x)

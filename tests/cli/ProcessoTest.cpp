@@ -67,6 +67,20 @@ TEST(Processo, BatchAnswersEveryLineAndGoesOnAfterAnError)
     EXPECT_EQ(execucao.Status, 0);
 }
 
+// Lines the batch cannot take as they come: a NUL byte travels whole into
+// the message; a line beyond 64 KiB is refused unread and the next answered.
+TEST(Processo, BatchKeepsEveryByteAndRefusesOverlongLines)
+{
+    const std::string nul("nor\0mal 0 1\n", 12);
+    const std::string longa = std::string(64 * 1024 + 1, 'x') + "\n";
+    const std::string limite = "exponencial 2" + std::string(64 * 1024 - 13, ' ') + "\n";
+    const Execucao execucao = Executa("--lote", nul + longa + limite + longa + "exponencial 2");
+    const std::string recusa = R"({"erro":"Linha longa demais: mais de 65536 bytes"})";
+    EXPECT_EQ(execucao.Saida, std::string(R"({"erro":"Distribuição desconhecida: 'nor\u0000mal'"})") + "\n" +
+                                  recusa + "\n" + Exponencial2 + "\n" + recusa + "\n" + Exponencial2 + "\n");
+    EXPECT_EQ(execucao.Status, 0);
+}
+
 TEST(Processo, VersionIsOneLine)
 {
     const Execucao execucao = Executa("--version");

@@ -8,6 +8,7 @@
 #include "NumberText.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QMenuBar>
@@ -408,4 +409,21 @@ TEST_F(JanelaDeAnalise, ShadingIsPaintedLeftOfXOnly)
     EXPECT_GE(aEsquerda, (colunaDeX - colunaDeZero) * 8 / 10);
     EXPECT_GT(aEsquerda, 10);
     EXPECT_EQ(aDireita, 0);
+}
+
+// The cumulative view: F(x) on the vertical axis, the region read on it.
+TEST_F(JanelaDeAnalise, CumulativeViewShowsFAndTheRegionOnItsAxis)
+{
+    AnalisaPagina(Exponencial, "2", {"2"});
+    EXPECT_FALSE(Grafico().Acumulada);
+    auto* acumulada = Controle<QCheckBox>("CBAcumulada");
+    // On the box itself: the row is wider than the box and its caption.
+    QTest::mouseClick(acumulada, Qt::LeftButton, {}, QPoint(8, acumulada->height() / 2));
+    ASSERT_TRUE(acumulada->isChecked());
+    ASSERT_TRUE(Grafico().Acumulada);
+    ASSERT_EQ(Grafico().Niveis.size(), 1U);
+    EXPECT_DOUBLE_EQ(Grafico().Niveis[0].second, -std::expm1(-1.0));
+    EXPECT_EQ(Controle<TGraficoAnalise>("CHGrafico")->chart()->axes(Qt::Vertical).front()->titleText(), "F(x)");
+    Digita("EA", "4");
+    EXPECT_DOUBLE_EQ(Grafico().Niveis[0].second, -std::expm1(-2.0));
 }

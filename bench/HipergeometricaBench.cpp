@@ -1,0 +1,42 @@
+#include "HipergeometricaVerdadeira.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+// Quantiles of the hypergeometric at the largest population, where a
+// standard deviation spans up to some 23000 masses: each must take under a
+// millisecond, on either tail and in the middle.
+
+namespace {
+
+struct Caso {
+    std::int32_t Sucessos;
+    std::int32_t Retiradas;
+};
+
+constexpr std::int32_t Populacao = 2147483647;
+
+constexpr Caso Casos[] = {
+    {1073741823, 1073741823}, {1073741823, 100000}, {2147483646, 1073741824}, {100000000, 2000000000}, {1000, 1000000000},
+};
+
+constexpr Real Probabilidades[] = {1e-300L, 1e-18L, 0.01L, 0.3L, 0.5L, 0.7L, 0.99L, 1 - 1e-18L};
+
+void Quantil(benchmark::State& state)
+{
+    const Caso& caso = Casos[state.range(0)];
+    const THipergeometricaVerdadeira lei(Populacao, caso.Sucessos, caso.Retiradas);
+    const Real p = Probabilidades[state.range(1)];
+    const bool superior = state.range(2) != 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(superior ? lei.QuantilSuperior(p) : lei.Quantil(p));
+    state.SetLabel("K " + std::to_string(caso.Sucessos) + ", n " + std::to_string(caso.Retiradas));
+}
+
+} // namespace
+
+BENCHMARK(Quantil)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(Casos) - 1, 1),
+                   benchmark::CreateDenseRange(0, std::size(Probabilidades) - 1, 1), {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
