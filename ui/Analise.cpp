@@ -5,12 +5,14 @@
 #include "Anuncio.h"
 #include "ExibeFalha.h"
 #include "GraficoAnalise.h"
+#include "JanelaDoGuia.h"
 #include "NumberText.h"
 #include "PainelMomentos.h"
 #include "PontosAcumulados.h"
 #include "PainelProbabilidade.h"
 #include "PainelQuantil.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QFormLayout>
@@ -107,6 +109,12 @@ void TFormAnalise::CriaControles()
     auto* acoes = new TAcoesDaAnalise(
         this, *CHGrafico, [this] { return LinhasDoResultado(); },
         [this] { return LCabecalho->text() + (Sombreado().isEmpty() ? QString() : " — " + Sombreado()); });
+    // F1 opens the main window's guide, so both windows share one.
+    auto* AcaoGuia = new QAction(this);
+    AcaoGuia->setObjectName("AcaoGuia");
+    AcaoGuia->setShortcut(Qt::Key_F1);
+    addAction(AcaoGuia);
+    connect(AcaoGuia, &QAction::triggered, this, [this] { MostraGuia(FOrigem.Janela(), FOrigem.PaginaAtiva()); });
 
     auto* esquerda = new QVBoxLayout;
     esquerda->addWidget(CHGrafico, 1);

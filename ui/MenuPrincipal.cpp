@@ -3,6 +3,7 @@
 #include "Analise.h"
 #include "Copia.h"
 #include "ExibeFalha.h"
+#include "JanelaDoGuia.h"
 #include "Principal.h"
 #include "Sobre.h"
 
@@ -31,11 +32,16 @@ void InstalaMenu(TFormPrincipal& janela)
     QObject::connect(AcaoCopiar, &QAction::triggered, &janela, [&janela] { CopiaLinha(janela.TextosDoResultado()); });
     QMenu* MenuAjuda = Menu->addMenu("&Ajuda");
     MenuAjuda->setObjectName("MenuAjuda");
+    QAction* AcaoGuia = MenuAjuda->addAction("&Distribuições…");
+    AcaoGuia->setObjectName("AcaoGuia");
+    AcaoGuia->setShortcut(Qt::Key_F1);
+    QObject::connect(AcaoGuia, &QAction::triggered, &janela,
+                     [&janela] { MostraGuia(janela, janela.PaginaAtiva()); });
     QAction* AcaoSobre = MenuAjuda->addAction("Sobre o &Quelvoran…");
     AcaoSobre->setObjectName("AcaoSobre");
     QObject::connect(AcaoSobre, &QAction::triggered, &janela, [&janela] { MostraSobre(&janela); });
     // The shortcuts work while the menus are closed.
-    janela.addActions({AcaoAnalise, AcaoCopiar});
+    janela.addActions({AcaoAnalise, AcaoCopiar, AcaoGuia});
 
     const int altura = Menu->sizeHint().height();
     Menu->setGeometry(0, 0, tamanho.width(), altura);

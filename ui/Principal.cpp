@@ -6,6 +6,7 @@
 #include "Exceptions.h"
 #include "ExibeFalha.h"
 #include "Fabrica.h"
+#include "JanelaDoGuia.h"
 #include "MenuPrincipal.h"
 #include "NumberText.h"
 #include "PageControl.h"
@@ -233,6 +234,8 @@ void TFormPrincipal::PCDistroChange()
         rotulos[k]->show();
         FCampos[k]->show();
     }
+    DaDicasDosParametros(PaginaAtiva(), {LPar1, LPar2, LPar3});
+    DaDicasDosParametros(PaginaAtiva(), {EPar1, EPar2, EPar3});
     TransfereMemoria(static_cast<std::uint8_t>(PCDistro->currentIndex() + 1), false);
 }
 

@@ -49,6 +49,14 @@ def tabela():
         t.linha("desvio_padrao", [mu, sigma], mp.sqrt(variancia) if variancia else None)
         t.linha("mediana", [mu, sigma], mp.exp(mu))
         t.linha("moda", [mu, sigma], mp.exp(mu - sigma**2))
+    # A narrow law far in its lower tail, near the bottom of the range, where
+    # ln x - mu cancels in a single real.
+    mu, sigma = real80("-50"), real80("0.01")
+    z = lambda x: (mp.log(x) - mu) / sigma
+    for x in [real80("4.2959633090816107e-23"), real80(mp.exp(mu - 120 * sigma))]:
+        t.linha("densidade", [mu, sigma], mp.exp(-z(x) ** 2 / 2) / (x * sigma * mp.sqrt(2 * mp.pi)), a=x)
+        t.linha("acumulada", [mu, sigma], phi(z(x)), a=x)
+        t.linha("cauda", [mu, sigma], phi(-z(x)), a=x)
     # Below the 80-bit range, beyond 150 standard deviations of ln x.
     for texto_mu, texto_sigma, pontos in [("0", "1", ["1e-300", "1e-100", "1e70", "1e300"]),
                                           ("-2", "3", ["1e-4000", "1e-3000"])]:

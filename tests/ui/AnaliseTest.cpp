@@ -281,7 +281,8 @@ TEST_F(JanelaDeAnalise, MenusKeepTheButtonsAccessKeys)
         for (const QAction* item : acao->menu()->actions())
             textos << item->text();
     }
-    EXPECT_EQ(textos, QStringList({"&Ferramentas", "&Análise…", "Copiar &resultado", "&Ajuda", "Sobre o &Quelvoran…"}));
+    EXPECT_EQ(textos, QStringList({"&Ferramentas", "&Análise…", "Copiar &resultado", "&Ajuda", "&Distribuições…",
+                                   "Sobre o &Quelvoran…"}));
     for (const QString& texto : textos) {
         const QChar tecla = texto.at(texto.indexOf('&') + 1).toUpper();
         EXPECT_FALSE(tecla == 'C' || tecla == 'L' || tecla == 'S') << texto.toStdString();
@@ -290,8 +291,7 @@ TEST_F(JanelaDeAnalise, MenusKeepTheButtonsAccessKeys)
 
 TEST_F(JanelaDeAnalise, SobreNamesVersionLicenceAndLibraries)
 {
-    auto* ajuda = Controle<QMenuBar>("Menu")->actions().at(1)->menu();
-    const auto caixas = Caixas([&] { ajuda->actions().at(0)->trigger(); });
+    const auto caixas = Caixas([&] { Controle<QAction>("AcaoSobre")->trigger(); });
     ASSERT_EQ(caixas.size(), 1U);
     for (const char* parte : {"Quelvoran", "GPL-3.0-or-later", "Qt 6", "Boost.Math"})
         EXPECT_TRUE(caixas[0].Texto.contains(parte)) << parte;
