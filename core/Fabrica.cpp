@@ -235,6 +235,24 @@ TValoresDaPagina Valores(const TPagina& pagina, Real P1, Real P2, Real P3, LeRea
 
 } // namespace
 
+std::string RecusaDeX(const TPagina& pagina, Real x)
+{
+    try {
+        if (!std::isfinite(x))
+            throw Exception(XInvalido);
+        if (pagina.Discreta)
+            XDiscreto(x);
+        else
+            XContinuo(x);
+        return {};
+    } catch (const Exception&) {
+        if (pagina.Discreta)
+            return "O campo X da página só aceita inteiros de -2147483648 a 2147483647";
+        return "O campo X da página só aceita números até " + GeneralText(std::numeric_limits<double>::max(), 6) +
+               " em módulo";
+    }
+}
+
 TValoresDaPagina ValoresDaPagina(const TPagina& pagina, Real P1, Real P2, Real P3, Real x)
 {
     return Valores(pagina, P1, P2, P3, [&] { return x; }, [&] { return XDiscreto(x); });

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 struct TPagina {
@@ -55,6 +56,10 @@ struct TValoresDaPagina {
     // double, so that a row that keeps it gives the same double again.
     Real x;
 };
+// Why the page's X field cannot hold x (a double on a continuous page, a
+// 32-bit integer on a discrete one), or empty when it can.
+std::string RecusaDeX(const TPagina& pagina, Real x);
+
 TValoresDaPagina ValoresDaPagina(const TPagina& pagina, Real P1, Real P2, Real P3, Real x);
 // The same from x as typed in the window: any number a double holds on a
 // continuous page, a whole number in digits on a discrete one.

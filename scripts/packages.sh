@@ -16,9 +16,12 @@ ensure_packages() {
 }
 
 # Debian's Qt Charts CMake package needs Qt's OpenGL one, which qt6-charts-dev
-# does not pull in; the program itself draws without OpenGL.
+# does not pull in; the program itself draws without OpenGL. Qt's
+# translations put Qt's own dialogs and --help headings in the user's
+# language, which the suites check in Portuguese.
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-charts-dev libqt6opengl6-dev
-                qt6-svg-dev libboost-math-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
+                qt6-svg-dev libboost-math-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
+                qt6-translations-l10n)
 
 # CPack's Debian generator needs dpkg-shlibdeps and dpkg-buildflags (dpkg-dev)
 # and file; the others check the packages, the menu entry, the

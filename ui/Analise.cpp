@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QScreen>
@@ -35,7 +36,8 @@ QSettings Preferencias()
     return QSettings("Quelvoran", "Quelvoran");
 }
 
-QString Cabecalho(const TPagina& pagina, const std::array<Real, 6>& linha)
+// "Exponencial (média = 2)": the distribution and its parameters.
+QString Distribuicao(const TPagina& pagina, const std::array<Real, 6>& linha)
 {
     const std::unique_ptr<TDistribuicao> classica = pagina.Classica(0, 0, 0);
     const std::string nomes[] = {classica->NomeParametro1(), classica->NomeParametro2(), classica->NomeParametro3()};
@@ -43,8 +45,7 @@ QString Cabecalho(const TPagina& pagina, const std::array<Real, 6>& linha)
     for (std::size_t k = 0; k < classica->NumParametros(); ++k)
         parametros.append(QString::fromStdString(nomes[k]).toLower() + " = " +
                           QString::fromStdString(GeneralText(linha[k])));
-    return QString::fromUtf8(pagina.Legenda) + " (" + parametros.join("; ") +
-           "), x = " + QString::fromStdString(GeneralText(linha[3]));
+    return QString::fromUtf8(pagina.Legenda) + " (" + parametros.join("; ") + ")";
 }
 
 } // namespace
@@ -105,7 +106,9 @@ void TFormAnalise::CriaControles()
     auto* formaAlgarismos = new QFormLayout;
     formaAlgarismos->addRow("Algarismos significativos", SEAlgarismos);
 
-    auto* acoes = new TAcoesDaAnalise(this, *CHGrafico, [this] { return TextosDoResultado(); });
+    auto* acoes = new TAcoesDaAnalise(
+        this, *CHGrafico, [this] { return LinhasDoResultado(); },
+        [this] { return LCabecalho->text() + (Sombreado().isEmpty() ? QString() : " — " + Sombreado()); });
     // F1 opens the main window's guide, so both windows share one.
     auto* AcaoGuia = new QAction(this);
     AcaoGuia->setObjectName("AcaoGuia");
@@ -154,22 +157,35 @@ void TFormAnalise::CriaControles()
     });
     connect(FQuantil, &TPainelQuantil::UsarEmX, this, Protegido([this] {
                 if (FVerdadeira && FQuantil->Resultado())
-                    FOrigem.UsaEmX(QString::fromStdString(GeneralText(FQuantil->Resultado()->Inferior, 18)));
+                    FOrigem.UsaEmX(FQuantil->TextoParaX());
             }));
 }
 
-// Where the user left it last time; the first time, beside the main window,
-// moved left as far as needed to stay on the screen.
+// Where the user left it last time; the first time, beside the main window:
+// on its right, else on its left, else narrowed to the wider side; over it
+// only when not even the narrowest window fits beside it.
 void TFormAnalise::PosicionaJanela()
 {
     if (restoreGeometry(Preferencias().value(ChaveDaGeometria).toByteArray()))
         return;
     const QWidget& principal = FOrigem.Janela();
     const QRect tela = principal.screen()->availableGeometry();
+    const QRect ocupado = principal.frameGeometry();
     // This window's frame will be as thick as the main window's.
-    const QSize moldura = principal.frameGeometry().size() - principal.size();
+    const QSize moldura = ocupado.size() - principal.size();
+    constexpr int Espaco = 12;
     resize(std::min(880, tela.width() - moldura.width()), std::min(560, tela.height() - moldura.height()));
-    QPoint lugar = principal.frameGeometry().topRight() + QPoint(12, 0);
+    const int aDireita = tela.right() - ocupado.right() - Espaco;
+    const int aEsquerda = ocupado.left() - Espaco - tela.left();
+    const int minima = minimumSizeHint().width() + moldura.width();
+    int largura = width() + moldura.width();
+    if (aDireita < largura && aEsquerda < largura && std::max(aDireita, aEsquerda) >= minima) {
+        largura = std::max(aDireita, aEsquerda);
+        resize(largura - moldura.width(), height());
+    }
+    QPoint lugar(aDireita >= largura || aEsquerda < largura ? ocupado.right() + 1 + Espaco
+                                                            : ocupado.left() - Espaco - largura,
+                 ocupado.top());
     lugar.setX(std::max(tela.left(), std::min(lugar.x(), tela.right() + 1 - width() - moldura.width())));
     lugar.setY(std::max(tela.top(), std::min(lugar.y(), tela.bottom() + 1 - height() - moldura.height())));
     move(lugar);
@@ -178,6 +194,18 @@ void TFormAnalise::PosicionaJanela()
 void TFormAnalise::GuardaGeometria() const
 {
     Preferencias().setValue(ChaveDaGeometria, saveGeometry());
+}
+
+// Esc and Ctrl+W close the window, as they close a dialog; they reach it
+// when the field that has the focus leaves them alone.
+void TFormAnalise::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier)
+        close();
+    else if (evento->key() == Qt::Key_W && evento->modifiers() == Qt::ControlModifier)
+        close();
+    else
+        QWidget::keyPressEvent(evento);
 }
 
 void TFormAnalise::closeEvent(QCloseEvent* evento)
@@ -193,11 +221,12 @@ void TFormAnalise::Atualiza()
     FVerdadeira.reset();
     FFalhaDaPagina.clear();
     FX = linha[3];
-    LCabecalho->setText(Cabecalho(pagina, linha));
+    FDistribuicao = Distribuicao(pagina, linha);
+    LCabecalho->setText(FDistribuicao + ", x = " + QString::fromStdString(GeneralText(linha[3])));
     try {
         FVerdadeira = CriaVerdadeira(pagina, linha[0], linha[1], linha[2]);
     } catch (const std::exception& e) {
-        FFalhaDaPagina = e.what();
+        FFalhaDaPagina = TextoDaFalha(e);
     }
     GBMomentos->Calcula(FVerdadeira.get());
     FProbabilidade->PoeLimites(QString::fromStdString(GeneralText(linha[3])));
@@ -211,6 +240,7 @@ void TFormAnalise::Recalcula()
     FProbabilidade->Consulta(FVerdadeira.get(), formato);
     const bool discreta = FVerdadeira ? FVerdadeira->Discreta() : FOrigem.PaginaAtiva().Discreta;
     FQuantil->Consulta(FVerdadeira.get(), discreta, formato);
+    FQuantil->PermiteUsarEmX(FOrigem.PaginaAtiva());
     DesenhaGrafico();
     MostraMensagens();
 }
@@ -244,7 +274,7 @@ void TFormAnalise::DesenhaGrafico()
         PoeTexto(LNota, ComPontoFinal(pontos.Nota));
     } catch (const std::exception& e) {
         CHGrafico->Limpa();
-        PoeTexto(LNota, ComPontoFinal(e.what()));
+        PoeTexto(LNota, ComPontoFinal(TextoDaFalha(e)));
     }
     PoeDescricao(CHGrafico, LCabecalho->text() + (sombreado.isEmpty() ? QString() : "; área sombreada: " + sombreado));
 }
@@ -275,18 +305,14 @@ void TFormAnalise::MostraMensagens()
     PoeTexto(LMensagem, mensagens.join('\n'));
 }
 
-QStringList TFormAnalise::TextosDoResultado() const
+QStringList TFormAnalise::LinhasDoResultado() const
 {
-    QStringList textos = FOrigem.TextosDoResultado();
-    const TFormatoDaAnalise formato = Formato();
-    if (FProbabilidade->Resultado())
-        textos << FProbabilidade->Descricao() << FProbabilidade->TextoDoValor();
-    if (const std::optional<TQuantil>& quantil = FQuantil->Resultado()) {
-        textos << FQuantil->Descricao() << formato.Ponto(quantil->Inferior);
-        if (FQuantil->LadoEscolhido() == TLadoQuantil::Central)
-            textos << formato.Ponto(quantil->Superior);
-    }
-    return textos;
+    QStringList linhas{"Distribuição\t" + FDistribuicao, "x\t" + QString::fromStdString(GeneralText(FX.value_or(0)))};
+    if (ConsultandoQuantil())
+        linhas.append(FQuantil->Descricao() + '\t' + FQuantil->TextoDoValor());
+    else
+        linhas.append(FProbabilidade->Descricao() + '\t' + FProbabilidade->TextoDoValor());
+    return linhas + GBMomentos->Linhas();
 }
 
 bool TFormAnalise::ConsultandoQuantil() const

@@ -37,11 +37,13 @@ public:
     void Atualiza();
     // Recomputes the probability, the quantile and the chart from the fields.
     void Recalcula();
-    // The line "Copiar resultado" puts on the clipboard.
-    QStringList TextosDoResultado() const;
+    // The rows "Copiar resultado" puts on the clipboard: quantity, a tab,
+    // and the value as the window shows it.
+    QStringList LinhasDoResultado() const;
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void CriaControles();
@@ -73,6 +75,7 @@ private:
     std::unique_ptr<TVerdadeira> FVerdadeira;
     std::optional<Real> FX;
     std::string FFalhaDaPagina;
+    QString FDistribuicao;
 };
 
 // Opens the one analysis window of the origin, or brings it forward.

@@ -4,6 +4,9 @@
 #include "Exceptions.h"
 #include "NumberText.h"
 
+#include <cmath>
+#include <optional>
+
 QLineEdit* NovoCampo(QWidget* pai, const char* nome, const QString& acessivel)
 {
     auto* campo = Novo<QLineEdit>(pai, nome);
@@ -27,12 +30,29 @@ Real LeValor(const QLineEdit* campo, const char* nome)
     }
 }
 
+namespace {
+
+// A true infinity as the sign the user reads; a finite value, however far
+// beyond the double range, as its digits.
+std::optional<QString> Infinito(Real valor)
+{
+    if (std::isnan(valor))
+        return SemValor;
+    if (std::isinf(valor))
+        return valor > 0 ? QString("∞") : QString("−∞");
+    return std::nullopt;
+}
+
+} // namespace
+
 QString TFormatoDaAnalise::Numero(Real valor) const
 {
-    return QString::fromStdString(GeneralText(valor, Algarismos));
+    return Infinito(valor).value_or(QString::fromStdString(GeneralText(valor, Algarismos)));
 }
 
 QString TFormatoDaAnalise::Ponto(Real valor) const
 {
-    return Discreta ? QString::fromStdString(GeneralText(valor, 18)) : Numero(valor);
+    if (!Discreta)
+        return Numero(valor);
+    return Infinito(valor).value_or(QString::fromStdString(GeneralText(valor, 18)));
 }

@@ -10,6 +10,11 @@
 // already end in one (or in a character below it).
 QString ComPontoFinal(const std::string& mensagem);
 
+// A failure's message for the user: ours as it stands; the C++ library's
+// own texts (std::bad_alloc and the like) never reach a user, a Portuguese
+// message stands for them.
+std::string TextoDaFalha(const std::exception& falha);
+
 // Shows a failure that left a handler: a modal box with the critical icon,
 // one OK button and no title of its own, the message with its full stop.
 void ExibeFalha(const std::string& mensagem);
@@ -23,7 +28,7 @@ auto Protegido(Handler handler)
         try {
             handler();
         } catch (const std::exception& e) {
-            ExibeFalha(e.what());
+            ExibeFalha(TextoDaFalha(e));
         } catch (...) {
             ExibeFalha("Falha desconhecida");
         }

@@ -1,12 +1,9 @@
 #include "GraficoAnalise.h"
 
 #include "EixoDoGrafico.h"
-#include "Exceptions.h"
 #include "NumberText.h"
 
-#include <QApplication>
 #include <QCategoryAxis>
-#include <QClipboard>
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
@@ -14,7 +11,6 @@
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgGenerator>
 
 #include <algorithm>
 #include <cmath>
@@ -317,31 +313,4 @@ void TGraficoAnalise::mouseMoveEvent(QMouseEvent* evento)
     QChartView::mouseMoveEvent(evento);
     if (evento->buttons() & Qt::LeftButton)
         EscolhePonto(evento->position());
-}
-
-void TGraficoAnalise::CopiaImagem()
-{
-    QApplication::clipboard()->setImage(grab().toImage());
-}
-
-void TGraficoAnalise::Salva(const QString& arquivo)
-{
-    bool salvo = false;
-    if (arquivo.endsWith(".svg", Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setFileName(arquivo);
-        svg.setSize(size());
-        svg.setViewBox(rect());
-        svg.setTitle("Quelvoran");
-        QPainter pintor;
-        salvo = pintor.begin(&svg);
-        if (salvo) {
-            render(&pintor);
-            salvo = pintor.end();
-        }
-    } else {
-        salvo = grab().save(arquivo, "PNG");
-    }
-    if (!salvo)
-        throw Exception("Análise: Não foi possível gravar o arquivo " + arquivo.toStdString());
 }

@@ -34,12 +34,6 @@ public:
     // Where a point of the data lies in the view.
     QPointF Posicao(QPointF valor) const;
 
-    // The chart as a picture: to the clipboard, or to a PNG or SVG file
-    // chosen by its extension. Raises an Exception when the file cannot be
-    // written.
-    void CopiaImagem();
-    void Salva(const QString& arquivo);
-
     static const QColor CorDaSombra;
     static const QColor CorDaMarca;
     static const QColor CorDosLimites;

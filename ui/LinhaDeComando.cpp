@@ -1,5 +1,6 @@
 #include "LinhaDeComando.h"
 
+#include "TraducoesDoQt.h"
 #include "Versao.h"
 
 #include <QCommandLineParser>
@@ -89,6 +90,7 @@ std::optional<int> AtendeLinhaDeComando(int argc, char* argv[])
 {
     // Reads the line as the system encodes it; opens no display.
     const QCoreApplication nucleo(argc, argv);
+    CarregaTraducoesDoQt();
     QCommandLineParser leitor;
     Prepara(leitor);
     AceitaOpcoesDoQt(leitor);

@@ -18,13 +18,14 @@ class TAvisosDaOrigem : public QObject {
 signals:
     // Another page became active.
     void PaginaMudou();
-    // The active page's memory row was written (a successful Calcular).
+    // The active page's memory row was written (a successful Calcular) or
+    // cleared (Limpar).
     void MemoriaMudou();
 };
 
 // The little the analysis window needs of the window it follows: its active
-// page and memory row, a way to put a value into X, the main window's own
-// result line, and the notices of change. The main window implements it, so
+// page and memory row, a way to put a value into X, and the notices of
+// change. The main window implements it, so
 // the analysis window never depends on the main window's class.
 class TOrigemDaAnalise {
 public:
@@ -37,7 +38,5 @@ public:
     virtual std::array<Real, 6> MemoriaAtiva() const = 0;
     // Puts a value into X, as if typed there.
     virtual void UsaEmX(const QString& texto) = 0;
-    // What the main window's fields show, for copying.
-    virtual QStringList TextosDoResultado() const = 0;
     virtual TAvisosDaOrigem& Avisos() = 0;
 };

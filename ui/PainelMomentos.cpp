@@ -1,19 +1,27 @@
 #include "PainelMomentos.h"
 
+#include "ExibeFalha.h"
 #include "Acessivel.h"
 
 #include <QFormLayout>
+
+namespace {
+
+// Each field's name and caption.
+constexpr std::array<std::pair<const char*, const char*>, 5> Campos{{{"EMedia", "Média"},
+                                                                    {"EVariancia", "Variância"},
+                                                                    {"EDesvioPadrao", "Desvio-padrão"},
+                                                                    {"EMediana", "Mediana"},
+                                                                    {"EModa", "Moda"}}};
+
+} // namespace
 
 TPainelMomentos::TPainelMomentos(QWidget* pai) : QGroupBox(pai)
 {
     setObjectName("GBMomentos");
     setTitle("Momentos");
     auto* forma = new QFormLayout(this);
-    const std::array<std::pair<const char*, const char*>, 5> campos{{{"EMedia", "Média"},
-                                                                     {"EVariancia", "Variância"},
-                                                                     {"EDesvioPadrao", "Desvio-padrão"},
-                                                                     {"EMediana", "Mediana"},
-                                                                     {"EModa", "Moda"}}};
+    const auto& campos = Campos;
     for (std::size_t k = 0; k < campos.size(); ++k)
         FCampos[k] = NovoResultado(this, campos[k].first, campos[k].second);
     for (std::size_t k = 0; k < campos.size(); ++k)
@@ -31,7 +39,7 @@ void TPainelMomentos::Calcula(const TVerdadeira* verdadeira)
         try {
             momento.Valor = calculo();
         } catch (const std::exception& e) {
-            momento.Falha = e.what();
+            momento.Falha = TextoDaFalha(e);
         }
     };
     calcula(FMomentos[0], [&] { return v.Media(); });
@@ -53,6 +61,14 @@ void TPainelMomentos::Mostra(const TFormatoDaAnalise& formato)
             // Mediana and moda are points of the axis.
             PoeTexto(FCampos[k], k >= 3 ? formato.Ponto(*momento.Valor) : formato.Numero(*momento.Valor));
     }
+}
+
+QStringList TPainelMomentos::Linhas() const
+{
+    QStringList linhas;
+    for (std::size_t k = 0; k < FCampos.size(); ++k)
+        linhas.append(QString::fromUtf8(Campos[k].second) + '\t' + FCampos[k]->text());
+    return linhas;
 }
 
 std::vector<std::string> TPainelMomentos::Falhas() const

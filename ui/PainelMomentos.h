@@ -24,6 +24,8 @@ public:
     void Mostra(const TFormatoDaAnalise& formato);
     // The failures, in the order of the fields.
     std::vector<std::string> Falhas() const;
+    // "Média\t2", …: each field's caption and text.
+    QStringList Linhas() const;
 
 private:
     struct TMomento {

@@ -2,7 +2,10 @@
 
 #include "Acessivel.h"
 #include "Exceptions.h"
+#include "ExibeFalha.h"
+#include "LnDaProbabilidade.h"
 #include "NumberText.h"
+#include "TextoDaProbabilidade.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -10,6 +13,7 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <limits>
 
 TPainelProbabilidade::TPainelProbabilidade(QWidget* pai) : QWidget(pai)
 {
@@ -73,9 +77,15 @@ void TPainelProbabilidade::Consulta(const TVerdadeira* verdadeira, const TFormat
             const Real a = LeValor(EA, "a");
             const Real b = DoisLados() ? LeValor(EB, "b") : a;
             FProbabilidade = CalculaProbabilidade(*verdadeira, TipoEscolhido(), a, b);
-            valor = formato.Numero(FProbabilidade->Valor);
+            // Below the normal reals the value has lost its digits, or is
+            // 0: its logarithm still has them.
+            if (FProbabilidade->Valor < std::numeric_limits<Real>::min())
+                valor = QString::fromStdString(TextoDaProbabilidade(
+                    FProbabilidade->Valor, LnDaProbabilidade(*verdadeira, TipoEscolhido(), a, b), formato.Algarismos));
+            else
+                valor = formato.Numero(FProbabilidade->Valor);
         } catch (const std::exception& e) {
-            FFalha = e.what();
+            FFalha = TextoDaFalha(e);
         }
     }
     PoeTexto(EProbabilidade, valor);

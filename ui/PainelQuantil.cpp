@@ -2,6 +2,8 @@
 
 #include "Acessivel.h"
 #include "Exceptions.h"
+#include "ExibeFalha.h"
+#include "NumberText.h"
 #include "ProbabilityText.h"
 
 #include <QFormLayout>
@@ -10,6 +12,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <cmath>
+
+namespace {
+
+const QString DicaDoUsarEmX = "Põe o quantil no campo X da janela principal";
+
+} // namespace
 
 TPainelQuantil::TPainelQuantil(QWidget* pai) : QWidget(pai)
 {
@@ -33,7 +43,7 @@ TPainelQuantil::TPainelQuantil(QWidget* pai) : QWidget(pai)
     LRegra->setWordWrap(true);
     BBUsarEmX = Novo<QPushButton>(this, "BBUsarEmX");
     BBUsarEmX->setText("&Usar em X");
-    BBUsarEmX->setToolTip("Põe o quantil no campo X da janela principal");
+    BBUsarEmX->setToolTip(DicaDoUsarEmX);
     forma->addRow("p", EP);
     forma->addRow("Área", lados);
     forma->addRow("Quantil", EQuantil);
@@ -85,11 +95,26 @@ void TPainelQuantil::Consulta(const TVerdadeira* verdadeira, bool discreta, cons
             if (LadoEscolhido() == TLadoQuantil::Central)
                 valor += " a " + formato.Ponto(FQuantil->Superior);
         } catch (const std::exception& e) {
-            FFalha = e.what();
+            FFalha = TextoDaFalha(e);
         }
     }
     PoeTexto(EQuantil, valor);
-    BBUsarEmX->setEnabled(FQuantil && LadoEscolhido() != TLadoQuantil::Central);
+}
+
+void TPainelQuantil::PermiteUsarEmX(const TPagina& pagina)
+{
+    std::string recusa;
+    if (FQuantil && LadoEscolhido() != TLadoQuantil::Central) {
+        const Real x = FQuantil->Inferior;
+        recusa = RecusaDeX(pagina, std::isfinite(x) ? TextToReal(TextoParaX().toStdString()) : x);
+    }
+    BBUsarEmX->setEnabled(FQuantil && LadoEscolhido() != TLadoQuantil::Central && recusa.empty());
+    BBUsarEmX->setToolTip(recusa.empty() ? DicaDoUsarEmX : ComPontoFinal(recusa));
+}
+
+QString TPainelQuantil::TextoParaX() const
+{
+    return FQuantil ? QString::fromStdString(GeneralText(FQuantil->Inferior, 18)) : QString();
 }
 
 std::vector<TMarca> TPainelQuantil::Pontos() const

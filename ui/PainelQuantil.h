@@ -2,6 +2,7 @@
 
 #include "Consulta.h"
 #include "ControlesDaAnalise.h"
+#include "Fabrica.h"
 #include "PontosDoGrafico.h"
 
 #include <QWidget>
@@ -34,6 +35,11 @@ public:
     // "Quantil à esquerda de 0,95", "Intervalo central de 90%", … as typed.
     QString Descricao() const;
     QString TextoDoValor() const;
+    // Enables "Usar em X" for a one-sided quantile the page's X field can
+    // hold; otherwise its tooltip says why it is disabled.
+    void PermiteUsarEmX(const TPagina& pagina);
+    // The one-sided quantile as "Usar em X" writes it.
+    QString TextoParaX() const;
     // The quantile's point ("q"), or the central stretch's ends ("x₁", "x₂").
     std::vector<TMarca> Pontos() const;
 

@@ -201,7 +201,10 @@ void TFormPrincipal::CriaControles()
                 BBCalcularClick();
                 emit FAvisos.MemoriaMudou();
             }));
-    connect(BBLimpar, &QPushButton::clicked, this, Protegido([this] { BBLimparClick(); }));
+    connect(BBLimpar, &QPushButton::clicked, this, Protegido([this] {
+                BBLimparClick();
+                emit FAvisos.MemoriaMudou();
+            }));
     connect(BBSair, &QPushButton::clicked, this, Protegido([this] { BBSairClick(); }));
 }
 

@@ -35,8 +35,9 @@ public:
     const TPagina& PaginaAtiva() const override;
     std::array<Real, 6> MemoriaAtiva() const override;
     void UsaEmX(const QString& texto) override;
-    // The page, its visible parameters, x, f(x) and F(x).
-    QStringList TextosDoResultado() const override;
+    // The page, its visible parameters, x, f(x) and F(x), for "Copiar
+    // resultado".
+    QStringList TextosDoResultado() const;
     TAvisosDaOrigem& Avisos() override { return FAvisos; }
 
 private:

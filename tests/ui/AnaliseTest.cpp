@@ -270,14 +270,6 @@ TEST_F(JanelaDeAnalise, CopiesOneTabSeparatedLine)
     ASSERT_TRUE(QTest::qWaitForWindowActive(FJanela.get()));
     QTest::keyClick(FJanela.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "Exponencial\t2\t2\t0,1839\t0,6321");
-
-    AbreAnalise();
-    QTest::mouseClick(Controle<QPushButton>("BBCopiar"), Qt::LeftButton);
-    EXPECT_EQ(QApplication::clipboard()->text(), "Exponencial\t2\t2\t0,1839\t0,6321\tP(X ≤ 2)\t0,6321205588\t"
-                                                 "Quantil à esquerda de 0,95\t5,991464547");
-    EscolheLado("RBCentral");
-    QTest::mouseClick(Controle<QPushButton>("BBCopiar"), Qt::LeftButton);
-    EXPECT_TRUE(QApplication::clipboard()->text().endsWith("Intervalo central de 0,95\t0,05063561597\t7,377758908"));
 }
 
 TEST_F(JanelaDeAnalise, MenusKeepTheButtonsAccessKeys)
@@ -417,23 +409,6 @@ TEST_F(JanelaDeAnalise, ShadingIsPaintedLeftOfXOnly)
     EXPECT_GE(aEsquerda, (colunaDeX - colunaDeZero) * 8 / 10);
     EXPECT_GT(aEsquerda, 10);
     EXPECT_EQ(aDireita, 0);
-}
-
-TEST_F(JanelaDeAnalise, CopiesAndSavesTheChartAsPngAndSvg)
-{
-    AnalisaPagina(Exponencial, "2", {"2"});
-    auto* vista = Controle<TGraficoAnalise>("CHGrafico");
-    QTemporaryDir pasta;
-    vista->Salva(pasta.filePath("grafico.png"));
-    vista->Salva(pasta.filePath("grafico.svg"));
-    EXPECT_FALSE(QImage(pasta.filePath("grafico.png")).isNull());
-    QFile svg(pasta.filePath("grafico.svg"));
-    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(svg.readAll().contains("<svg"));
-    EXPECT_THROW(vista->Salva(pasta.filePath("nao/existe.png")), Exception);
-    QApplication::clipboard()->clear();
-    QTest::mouseClick(Controle<QPushButton>("BBCopiarGrafico"), Qt::LeftButton);
-    EXPECT_EQ(QApplication::clipboard()->image().size(), vista->size());
 }
 
 // The cumulative view: F(x) on the vertical axis, the region read on it.
