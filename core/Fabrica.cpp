@@ -239,7 +239,7 @@ std::string RecusaDeX(const TPagina& pagina, Real x)
 {
     try {
         if (!std::isfinite(x))
-            throw Exception(XInvalido);
+            throw EXInvalido();
         if (pagina.Discreta)
             XDiscreto(x);
         else
