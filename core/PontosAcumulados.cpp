@@ -24,18 +24,16 @@ double F(const TVerdadeira& verdadeira, Real x)
 
 // F just before x: below x itself on a continuous axis, at the value before
 // on a discrete one.
-double FAntes(const TVerdadeira& verdadeira, Real x)
-{
-    if (!std::isfinite(x))
-        return x < 0 ? 0 : 1;
-    return F(verdadeira, verdadeira.Discreta() ? x - 1 : x);
-}
-
 double FAte(const TVerdadeira& verdadeira, Real x)
 {
     if (!std::isfinite(x))
         return x < 0 ? 0 : 1;
     return F(verdadeira, x);
+}
+
+double FAntes(const TVerdadeira& verdadeira, Real x)
+{
+    return FAte(verdadeira, verdadeira.Discreta() && std::isfinite(x) ? x - 1 : x);
 }
 
 } // namespace

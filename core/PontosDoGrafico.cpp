@@ -62,7 +62,9 @@ std::pair<Real, Real> Corpo(const TVerdadeira& verdadeira)
 std::pair<Real, Real> Faixa(const TVerdadeira& verdadeira, const std::vector<TMarca>& marcas, std::string& nota)
 {
     const auto [corpoInicio, corpoFim] = Corpo(verdadeira);
-    const Real largura = std::max<Real>(corpoFim - corpoInicio, verdadeira.Discreta() ? 1 : 0);
+    // A point mass has no width to measure by: a mark within the point's own
+    // magnitude is near it.
+    const Real largura = corpoFim - corpoInicio;
     Real inicio = corpoInicio;
     Real fim = corpoFim;
     std::vector<std::string> fora;

@@ -16,12 +16,12 @@
 #include <cmath>
 
 const QColor TGraficoAnalise::CorDaSombra(86, 156, 255);
-const QColor TGraficoAnalise::CorDaMarca(200, 30, 30);
-const QColor TGraficoAnalise::CorDosLimites(20, 50, 140);
 
 namespace {
 
 const QColor CorDaArea(228, 232, 238);
+const QColor CorDaMarca(200, 30, 30);
+const QColor CorDosLimites(20, 50, 140);
 const QColor CorDoContorno(60, 70, 90);
 
 // Above the plot's background and grid, below nothing of the axes' texts.

@@ -35,8 +35,6 @@ public:
     QPointF Posicao(QPointF valor) const;
 
     static const QColor CorDaSombra;
-    static const QColor CorDaMarca;
-    static const QColor CorDosLimites;
 
 signals:
     // The user clicked or dragged on the plot at this x.

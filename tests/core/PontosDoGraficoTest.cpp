@@ -235,3 +235,15 @@ TEST(PontosDoGrafico, GroupsFarOutValuesInBoundedSteps)
     EXPECT_LE(grafico.Sombra.size(), 4004U);
     EXPECT_GE(grafico.Curva.size(), 4U);
 }
+
+// A point mass has no width to measure nearness by: x at the other end of
+// the count stays in view (Binomial n = 10, p = 1 puts all at 10).
+TEST(PontosDoGrafico, KeepsNearMarksBesideAPointMass)
+{
+    const auto binomial = CriaVerdadeira(Paginas()[7], 10, 1, 0);
+    const TPontosDoGrafico grafico = CalculaPontos(*binomial, {{-Infinito, 0}}, {{"x", 0}});
+    EXPECT_LT(grafico.Inicio, 0);
+    EXPECT_GT(grafico.Fim, 10);
+    ASSERT_EQ(grafico.Marcas.size(), 1U);
+    EXPECT_EQ(grafico.Nota, "");
+}
