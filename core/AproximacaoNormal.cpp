@@ -25,9 +25,9 @@ std::string Juntos(const std::vector<std::string>& partes, const char* separador
     return texto;
 }
 
-// The rule of each page from the parameters its classic object holds; the
-// pages without one have none.
-std::optional<TRegraPratica> RegraDaPagina(std::string_view pagina, const TDistribuicao& classica)
+// The rule of each page with an approximation, from the parameters its
+// classic object holds.
+TRegraPratica RegraDaPagina(std::string_view pagina, const TDistribuicao& classica)
 {
     const Real p1 = classica.Parametro1();
     const Real p2 = classica.Parametro2();
@@ -42,12 +42,17 @@ std::optional<TRegraPratica> RegraDaPagina(std::string_view pagina, const TDistr
         return TRegraPratica{{{"nK/N", p3 * p2 / p1, 5},
                               {"n(N − K)/N", p3 * (p1 - p2) / p1, 5},
                               {"n", p3, p1 / 10, "N/10", true}}};
-    if (pagina == "t")
-        return TRegraPratica{{{"ν", p1, 30}}};
-    return std::nullopt;
+    return TRegraPratica{{{"ν", p1, 30}}};
 }
 
 } // namespace
+
+bool TemAproximacaoNormal(const TPagina& pagina)
+{
+    const std::string_view comando = pagina.Comando;
+    return comando == "binomial" || comando == "poisson" || comando == "binomial-negativa" ||
+           comando == "hipergeometrica" || comando == "t";
+}
 
 bool TCondicao::Cumprida() const noexcept
 {
@@ -90,15 +95,15 @@ std::string TRegraPratica::Texto(int algarismos) const
 
 std::optional<TAproximacaoNormal> TAproximacaoNormal::DaPagina(const TPagina& pagina, Real P1, Real P2, Real P3)
 {
+    if (!TemAproximacaoNormal(pagina))
+        return std::nullopt;
     const std::unique_ptr<TDistribuicao> classica = pagina.Classica(P1, P2, P3);
     classica->ValidaParametros();
-    std::optional<TRegraPratica> regra = RegraDaPagina(pagina.Comando, *classica);
-    if (!regra)
-        return std::nullopt;
+    TRegraPratica regra = RegraDaPagina(pagina.Comando, *classica);
     if (!pagina.Discreta)
-        return TAproximacaoNormal(0, 1, false, std::move(*regra));
+        return TAproximacaoNormal(0, 1, false, std::move(regra));
     const std::unique_ptr<TVerdadeira> verdadeira = pagina.Verdadeira(*classica);
-    return TAproximacaoNormal(verdadeira->Media(), verdadeira->Variancia(), true, std::move(*regra));
+    return TAproximacaoNormal(verdadeira->Media(), verdadeira->Variancia(), true, std::move(regra));
 }
 
 TAproximacaoNormal::TAproximacaoNormal(std::optional<Real> media, std::optional<Real> variancia, bool comCorrecao,

@@ -71,6 +71,9 @@ struct TComparacao {
     std::vector<TFaixa> Faixas;
 };
 
+// Binomial, Poisson, Binomial Negativa, Hipergeométrica and t de Student.
+bool TemAproximacaoNormal(const TPagina& pagina);
+
 class TAproximacaoNormal {
 public:
     // The approximation of a page's distribution, whose parameters must pass

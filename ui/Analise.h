@@ -16,6 +16,7 @@ class QSpinBox;
 class QTabWidget;
 class TAnuncio;
 class TGraficoAnalise;
+class TPainelAproximacao;
 class TPainelMomentos;
 class TPainelProbabilidade;
 class TPainelQuantil;
@@ -64,6 +65,7 @@ private:
     TGraficoAnalise* CHGrafico = nullptr;
     QLabel* LNota = nullptr;
     QCheckBox* CBAcumulada = nullptr;
+    TPainelAproximacao* FAproximacao = nullptr;
     QLabel* LMensagem = nullptr;
     QTabWidget* TCConsulta = nullptr;
     TPainelProbabilidade* FProbabilidade = nullptr;
