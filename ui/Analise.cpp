@@ -11,6 +11,7 @@
 #include "PainelMomentos.h"
 #include "PontosAcumulados.h"
 #include "PainelProbabilidade.h"
+#include "PainelTabela.h"
 #include "PainelQuantil.h"
 
 #include <QAction>
@@ -69,6 +70,8 @@ TFormAnalise::TFormAnalise(TOrigemDaAnalise& origem) : QWidget(&origem.Janela(),
 TFormAnalise::~TFormAnalise()
 {
     GuardaGeometria();
+    // The table reads the distribution, which goes before the table does.
+    FTabela->PoeDistribuicao(nullptr, {});
 }
 
 void TFormAnalise::CriaControles()
@@ -118,7 +121,16 @@ void TFormAnalise::CriaControles()
     addAction(AcaoGuia);
     connect(AcaoGuia, &QAction::triggered, this, [this] { MostraGuia(FOrigem.Janela(), FOrigem.PaginaAtiva()); });
 
-    auto* esquerda = new QVBoxLayout;
+    // The chart and the table of values share the left side, a tab each.
+    TCVista = Novo<QTabWidget>(this, "TCVista");
+    TCVista->setAccessibleName("Vista");
+    TCVista->setDocumentMode(true);
+    auto* TSGrafico = Novo<QWidget>(TCVista, "TSGrafico");
+    TCVista->addTab(TSGrafico, "Gráfico");
+    FTabela = new TPainelTabela(TCVista);
+    TCVista->addTab(FTabela, "Tabela");
+    auto* esquerda = new QVBoxLayout(TSGrafico);
+    esquerda->setContentsMargins(0, 0, 0, 0);
     esquerda->addWidget(CHGrafico, 1);
     esquerda->addWidget(CBAcumulada);
     esquerda->addWidget(FAproximacao);
@@ -131,7 +143,7 @@ void TFormAnalise::CriaControles()
     direita->addStretch(1);
     direita->addWidget(acoes);
     auto* corpo = new QHBoxLayout;
-    corpo->addLayout(esquerda, 1);
+    corpo->addWidget(TCVista, 1);
     corpo->addLayout(direita);
     auto* janela = new QVBoxLayout(this);
     janela->addWidget(LCabecalho);
@@ -233,6 +245,7 @@ void TFormAnalise::Atualiza()
         FFalhaDaPagina = TextoDaFalha(e);
     }
     FAproximacao->PoeDistribuicao(pagina, linha[0], linha[1], linha[2]);
+    FTabela->PoeDistribuicao(FVerdadeira.get(), FDistribuicao);
     GBMomentos->Calcula(FVerdadeira.get());
     FProbabilidade->PoeLimites(QString::fromStdString(GeneralText(linha[3])));
     GBMomentos->Mostra(Formato());
@@ -248,6 +261,8 @@ void TFormAnalise::Recalcula()
     const bool discreta = FVerdadeira ? FVerdadeira->Discreta() : FOrigem.PaginaAtiva().Discreta;
     FQuantil->Consulta(FVerdadeira.get(), discreta, formato);
     FQuantil->PermiteUsarEmX(FOrigem.PaginaAtiva());
+    FTabela->PoeAlgarismos(formato.Algarismos);
+    FTabela->PoeRegiao(Regiao(), Sombreado());
     DesenhaGrafico();
     MostraMensagens();
 }
@@ -289,6 +304,13 @@ void TFormAnalise::DesenhaGrafico()
                               : "; curva da normal " + QString::fromStdString(CHGrafico->Pontos().NomeDaAproximacao);
     PoeDescricao(CHGrafico,
                  LCabecalho->text() + (sombreado.isEmpty() ? QString() : "; área sombreada: " + sombreado) + curva);
+}
+
+std::vector<TFaixa> TFormAnalise::Regiao() const
+{
+    if (ConsultandoQuantil())
+        return FQuantil->Resultado() ? FQuantil->Resultado()->Faixas : std::vector<TFaixa>{};
+    return FProbabilidade->Resultado() ? FProbabilidade->Resultado()->Faixas : std::vector<TFaixa>{};
 }
 
 QString TFormAnalise::Sombreado() const
