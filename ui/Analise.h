@@ -18,6 +18,7 @@ class QSpinBox;
 class QTabWidget;
 class TAnuncio;
 class TGraficoAnalise;
+class TPainelAproximacao;
 class TPainelMomentos;
 class TPainelProbabilidade;
 class TPainelQuantil;
@@ -71,6 +72,7 @@ private:
     TGraficoAnalise* CHGrafico = nullptr;
     QLabel* LNota = nullptr;
     QCheckBox* CBAcumulada = nullptr;
+    TPainelAproximacao* FAproximacao = nullptr;
     QLabel* LMensagem = nullptr;
     QTabWidget* TCConsulta = nullptr;
     TPainelProbabilidade* FProbabilidade = nullptr;
