@@ -7,10 +7,13 @@
 #include "ExibeFalha.h"
 #include "GraficoAnalise.h"
 #include "JanelaDoGuia.h"
+#include "LugarDaAnalise.h"
 #include "NumberText.h"
+#include "PainelAproximacao.h"
 #include "PainelMomentos.h"
 #include "PontosAcumulados.h"
 #include "PainelProbabilidade.h"
+#include "PainelTabela.h"
 #include "PainelQuantil.h"
 #include "ParametrosDaAnalise.h"
 
@@ -19,8 +22,6 @@
 #include <QKeyEvent>
 #include <QFormLayout>
 #include <QLabel>
-#include <QScreen>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -29,23 +30,12 @@
 #include <cmath>
 #include <utility>
 
-namespace {
-
-const char* const ChaveDaGeometria = "Analise/Geometria";
-
-QSettings Preferencias()
-{
-    return QSettings("Quelvoran", "Quelvoran");
-}
-
-} // namespace
-
 TFormAnalise::TFormAnalise(TOrigemDaAnalise& origem) : QWidget(&origem.Janela(), Qt::Window), FOrigem(origem)
 {
     setObjectName("FormAnalise");
     setWindowTitle("Quelvoran — Análise");
     CriaControles();
-    PosicionaJanela();
+    PoeAoLado(*this, FOrigem.Janela());
     // A closed window catches up when it is opened again.
     const auto segue = Protegido([this] {
         if (isVisible())
@@ -57,7 +47,9 @@ TFormAnalise::TFormAnalise(TOrigemDaAnalise& origem) : QWidget(&origem.Janela(),
 
 TFormAnalise::~TFormAnalise()
 {
-    GuardaGeometria();
+    GuardaLugar(*this);
+    // The table reads the distribution, which goes before the table does.
+    FTabela->PoeDistribuicao(nullptr, {});
 }
 
 void TFormAnalise::CriaControles()
@@ -73,6 +65,7 @@ void TFormAnalise::CriaControles()
     CBAcumulada = Novo<QCheckBox>(this, "CBAcumulada");
     CBAcumulada->setText("&Acumulada");
     CBAcumulada->setToolTip("Mostra o gráfico de F(x), onde a probabilidade da região é lida no eixo vertical");
+    FAproximacao = new TPainelAproximacao(this);
     LNota = Novo<QLabel>(this, "LNota");
     LNota->setWordWrap(true);
     LMensagem = Novo<QLabel>(this, "LMensagem");
@@ -114,9 +107,19 @@ void TFormAnalise::CriaControles()
     connect(AcaoFechar, &QAction::triggered, this, &QWidget::close);
     connect(AcaoGuia, &QAction::triggered, this, [this] { MostraGuia(FOrigem.Janela(), FParametros->Pagina()); });
 
-    auto* esquerda = new QVBoxLayout;
+    // The chart and the table of values share the left side, a tab each.
+    TCVista = Novo<QTabWidget>(this, "TCVista");
+    TCVista->setAccessibleName("Vista");
+    TCVista->setDocumentMode(true);
+    auto* TSGrafico = Novo<QWidget>(TCVista, "TSGrafico");
+    TCVista->addTab(TSGrafico, "&Gráfico");
+    FTabela = new TPainelTabela(TCVista);
+    TCVista->addTab(FTabela, "&Tabela");
+    auto* esquerda = new QVBoxLayout(TSGrafico);
+    esquerda->setContentsMargins(0, 0, 0, 0);
     esquerda->addWidget(CHGrafico, 1);
     esquerda->addWidget(CBAcumulada);
+    esquerda->addWidget(FAproximacao);
     esquerda->addWidget(LNota);
     auto* direita = new QVBoxLayout;
     direita->addWidget(TCConsulta);
@@ -126,7 +129,7 @@ void TFormAnalise::CriaControles()
     direita->addStretch(1);
     direita->addWidget(acoes);
     auto* corpo = new QHBoxLayout;
-    corpo->addLayout(esquerda, 1);
+    corpo->addWidget(TCVista, 1);
     corpo->addLayout(direita);
     auto* janela = new QVBoxLayout(this);
     janela->addWidget(LCabecalho);
@@ -145,6 +148,7 @@ void TFormAnalise::CriaControles()
     connect(FQuantil, &TPainelQuantil::Mudou, this, recalcula);
     connect(TCConsulta, &QTabWidget::currentChanged, this, recalcula);
     connect(CBAcumulada, &QCheckBox::toggled, this, Protegido([this] { DesenhaGrafico(); }));
+    connect(FAproximacao, &TPainelAproximacao::Mudou, this, Protegido([this] { DesenhaGrafico(); }));
     connect(SEAlgarismos, &QSpinBox::valueChanged, this, Protegido([this] {
                 GBMomentos->Mostra(Formato());
                 Recalcula();
@@ -196,42 +200,6 @@ void TFormAnalise::PoeAcompanhamento(bool acompanha)
     FParametros->MostraAcompanhamento(acompanha);
 }
 
-// Where the user left it last time; the first time, beside the main window:
-// on its right, else on its left, else narrowed to the wider side; over it
-// only when not even the narrowest window fits beside it.
-void TFormAnalise::PosicionaJanela()
-{
-    if (restoreGeometry(Preferencias().value(ChaveDaGeometria).toByteArray()))
-        return;
-    const QWidget& principal = FOrigem.Janela();
-    const QRect tela = principal.screen()->availableGeometry();
-    const QRect ocupado = principal.frameGeometry();
-    // This window's frame will be as thick as the main window's.
-    const QSize moldura = ocupado.size() - principal.size();
-    constexpr int Espaco = 12;
-    const int altura = std::max(560, minimumSizeHint().height());
-    resize(std::min(880, tela.width() - moldura.width()), std::min(altura, tela.height() - moldura.height()));
-    const int aDireita = tela.right() - ocupado.right() - Espaco;
-    const int aEsquerda = ocupado.left() - Espaco - tela.left();
-    const int minima = minimumSizeHint().width() + moldura.width();
-    int largura = width() + moldura.width();
-    if (aDireita < largura && aEsquerda < largura && std::max(aDireita, aEsquerda) >= minima) {
-        largura = std::max(aDireita, aEsquerda);
-        resize(largura - moldura.width(), height());
-    }
-    QPoint lugar(aDireita >= largura || aEsquerda < largura ? ocupado.right() + 1 + Espaco
-                                                            : ocupado.left() - Espaco - largura,
-                 ocupado.top());
-    lugar.setX(std::max(tela.left(), std::min(lugar.x(), tela.right() + 1 - width() - moldura.width())));
-    lugar.setY(std::max(tela.top(), std::min(lugar.y(), tela.bottom() + 1 - height() - moldura.height())));
-    move(lugar);
-}
-
-void TFormAnalise::GuardaGeometria() const
-{
-    Preferencias().setValue(ChaveDaGeometria, saveGeometry());
-}
-
 // Esc closes the window, as it closes a dialog; it reaches it when the
 // field that has the focus leaves it alone.
 void TFormAnalise::keyPressEvent(QKeyEvent* evento)
@@ -244,7 +212,7 @@ void TFormAnalise::keyPressEvent(QKeyEvent* evento)
 
 void TFormAnalise::closeEvent(QCloseEvent* evento)
 {
-    GuardaGeometria();
+    GuardaLugar(*this);
     QWidget::closeEvent(evento);
 }
 
@@ -265,14 +233,18 @@ void TFormAnalise::Reconstroi()
 {
     FVerdadeira.reset();
     FFalhaDaPagina.clear();
-    LCabecalho->setText(FParametros->Descricao() +
-                        (FX ? ", x = " + QString::fromStdString(GeneralText(*FX)) : QString()));
+    const TPagina& pagina = FParametros->Pagina();
+    const QString distribuicao = FParametros->Descricao();
+    LCabecalho->setText(distribuicao + (FX ? ", x = " + QString::fromStdString(GeneralText(*FX)) : QString()));
+    std::optional<std::array<Real, 3>> valores;
     try {
-        const std::array<Real, 3> valores = FParametros->Valores();
-        FVerdadeira = CriaVerdadeira(FParametros->Pagina(), valores[0], valores[1], valores[2]);
+        valores = FParametros->Valores();
+        FVerdadeira = CriaVerdadeira(pagina, (*valores)[0], (*valores)[1], (*valores)[2]);
     } catch (const std::exception& e) {
         FFalhaDaPagina = TextoDaFalha(e);
     }
+    FAproximacao->PoeDistribuicao(pagina, valores);
+    FTabela->PoeDistribuicao(FVerdadeira.get(), distribuicao);
     GBMomentos->Calcula(FVerdadeira.get());
     GBMomentos->Mostra(Formato());
     Recalcula();
@@ -297,9 +269,13 @@ void TFormAnalise::Recalcula()
 {
     const TFormatoDaAnalise formato = Formato();
     FProbabilidade->Consulta(FVerdadeira.get(), formato);
+    FAproximacao->Consulta(FProbabilidade->Resultado(), FProbabilidade->Descricao(), FProbabilidade->TextoDoValor(),
+                           formato);
     const bool discreta = FVerdadeira ? FVerdadeira->Discreta() : FParametros->Pagina().Discreta;
     FQuantil->Consulta(FVerdadeira.get(), discreta, formato);
     FQuantil->PermiteUsarEmX(FParametros->Pagina(), RecusaDaOrigem());
+    FTabela->PoeAlgarismos(formato.Algarismos);
+    FTabela->PoeRegiao(Regiao(), Sombreado());
     DesenhaGrafico();
     MostraMensagens();
 }
@@ -327,15 +303,27 @@ void TFormAnalise::DesenhaGrafico()
     }
     const QString sombreado = Sombreado();
     try {
-        const TPontosDoGrafico pontos = CBAcumulada->isChecked() ? CalculaPontosAcumulados(*FVerdadeira, faixas, marcas)
-                                                                  : CalculaPontos(*FVerdadeira, faixas, marcas);
+        TPontosDoGrafico pontos = CBAcumulada->isChecked() ? CalculaPontosAcumulados(*FVerdadeira, faixas, marcas)
+                                                            : CalculaPontos(*FVerdadeira, faixas, marcas);
+        FAproximacao->Acrescenta(pontos);
         CHGrafico->Mostra(pontos, sombreado);
         PoeTexto(LNota, ComPontoFinal(pontos.Nota));
     } catch (const std::exception& e) {
         CHGrafico->Limpa();
         PoeTexto(LNota, ComPontoFinal(TextoDaFalha(e)));
     }
-    PoeDescricao(CHGrafico, LCabecalho->text() + (sombreado.isEmpty() ? QString() : "; área sombreada: " + sombreado));
+    const QString curva = CHGrafico->Pontos().Aproximacao.empty()
+                              ? QString()
+                              : "; curva da normal " + QString::fromStdString(CHGrafico->Pontos().NomeDaAproximacao);
+    PoeDescricao(CHGrafico,
+                 LCabecalho->text() + (sombreado.isEmpty() ? QString() : "; área sombreada: " + sombreado) + curva);
+}
+
+std::vector<TFaixa> TFormAnalise::Regiao() const
+{
+    if (ConsultandoQuantil())
+        return FQuantil->Resultado() ? FQuantil->Resultado()->Faixas : std::vector<TFaixa>{};
+    return FProbabilidade->Resultado() ? FProbabilidade->Resultado()->Faixas : std::vector<TFaixa>{};
 }
 
 QString TFormAnalise::Sombreado() const
@@ -375,7 +363,7 @@ QStringList TFormAnalise::LinhasDoResultado() const
         linhas.append(FQuantil->Descricao() + '\t' + FQuantil->TextoDoValor());
     else
         linhas.append(FProbabilidade->Descricao() + '\t' + FProbabilidade->TextoDoValor());
-    return linhas + GBMomentos->Linhas();
+    return linhas + FAproximacao->Linhas() + GBMomentos->Linhas();
 }
 
 bool TFormAnalise::ConsultandoQuantil() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Consulta.h"
 #include "ControlesDaAnalise.h"
 #include "OrigemDaAnalise.h"
 #include "Verdadeira.h"
@@ -9,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -16,9 +18,11 @@ class QSpinBox;
 class QTabWidget;
 class TAnuncio;
 class TGraficoAnalise;
+class TPainelAproximacao;
 class TPainelMomentos;
 class TPainelProbabilidade;
 class TPainelQuantil;
+class TPainelTabela;
 class TParametrosDaAnalise;
 
 // The analysis window: a distribution with its parameters, as a shaded
@@ -60,10 +64,10 @@ private:
     // Why "Usar em X" may not write into the origin: it shows another page
     // or other parameters. Empty when it may.
     std::string RecusaDaOrigem() const;
-    void PosicionaJanela();
-    void GuardaGeometria() const;
     void DesenhaGrafico();
     void MostraMensagens();
+    // The stretches of the shaded region, which the table tints too.
+    std::vector<TFaixa> Regiao() const;
     // The shaded region and its value: "P(X ≤ 2) = 0,6321205588".
     QString Sombreado() const;
     // What is spoken after a change: a change of following first, then the
@@ -76,9 +80,12 @@ private:
 
     QLabel* LCabecalho = nullptr;
     TParametrosDaAnalise* FParametros = nullptr;
+    QTabWidget* TCVista = nullptr;
+    TPainelTabela* FTabela = nullptr;
     TGraficoAnalise* CHGrafico = nullptr;
     QLabel* LNota = nullptr;
     QCheckBox* CBAcumulada = nullptr;
+    TPainelAproximacao* FAproximacao = nullptr;
     QLabel* LMensagem = nullptr;
     QTabWidget* TCConsulta = nullptr;
     TPainelProbabilidade* FProbabilidade = nullptr;
