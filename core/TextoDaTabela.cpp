@@ -25,14 +25,17 @@ std::string TextoDaCelula(const TLinhaDaTabela& linha, int coluna, bool discreta
     return TextoDaProbabilidade(valor.Valor, valor.Ln, algarismos);
 }
 
-std::string TextoDaTabela(const TTabelaDeValores& tabela, const TTrechoDaTabela& trecho, char separador,
-                          int algarismos)
+void ConfereLinhasCopiadas(std::int64_t linhas)
 {
-    const std::int64_t linhas = trecho.UltimaLinha - trecho.PrimeiraLinha + 1;
     if (linhas > MaximoDeLinhasCopiadas)
         throw Exception("Tabela: São " + GeneralText(static_cast<Real>(linhas)) + " linhas; copie ou salve até " +
                         GeneralText(static_cast<Real>(MaximoDeLinhasCopiadas)) +
                         " de cada vez, selecionando menos linhas ou estreitando a faixa");
+}
+
+std::string TextoDaTabela(const TTabelaDeValores& tabela, const TTrechoDaTabela& trecho, char separador, int algarismos)
+{
+    ConfereLinhasCopiadas(trecho.UltimaLinha - trecho.PrimeiraLinha + 1);
     const bool discreta = tabela.Verdadeira().Discreta();
     const auto titulos = TitulosDaTabela(discreta);
     std::string texto;

@@ -34,9 +34,12 @@ struct TTrechoDaTabela {
     int UltimaColuna = ColunasDaTabela - 1;
 };
 
+// Raises the message for a block of more than MaximoDeLinhasCopiadas rows.
+void ConfereLinhasCopiadas(std::int64_t linhas);
+
 // The block's header line and rows, cells parted by the separator, each
-// line ended by a line feed. More than MaximoDeLinhasCopiadas rows raise a
-// message and compute nothing.
+// line ended by a line feed. A block too long for ConfereLinhasCopiadas
+// computes nothing.
 std::string TextoDaTabela(const TTabelaDeValores& tabela, const TTrechoDaTabela& trecho, char separador,
                           int algarismos);
 
