@@ -76,15 +76,12 @@ int main(int argc, char* argv[])
     qputenv("LANG", "pt_BR.UTF-8");
     QApplication aplicacao(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
-    benchmark::RegisterBenchmark("Tabela/Cem", [](benchmark::State& s) {
-        Faixa(s, "99");
-    })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Tabela/UmMilhao", [](benchmark::State& s) {
-        Faixa(s, "999999");
-    })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Tabela/DezMilhoes", [](benchmark::State& s) {
-        Faixa(s, "9999999");
-    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Tabela/Cem", [](benchmark::State& s) { Faixa(s, "99"); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Tabela/UmMilhao", [](benchmark::State& s) { Faixa(s, "999999"); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Tabela/DezMilhoes", [](benchmark::State& s) { Faixa(s, "9999999"); })
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Tabela/RolagemEmUmMilhao", Rolagem)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
