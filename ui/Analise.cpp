@@ -48,8 +48,6 @@ TFormAnalise::TFormAnalise(TOrigemDaAnalise& origem) : QWidget(&origem.Janela(),
 TFormAnalise::~TFormAnalise()
 {
     GuardaLugar(*this);
-    // The table reads the distribution, which goes before the table does.
-    FTabela->PoeDistribuicao(nullptr, {});
 }
 
 void TFormAnalise::CriaControles()
@@ -244,7 +242,7 @@ void TFormAnalise::Reconstroi()
         FFalhaDaPagina = TextoDaFalha(e);
     }
     FAproximacao->PoeDistribuicao(pagina, valores);
-    FTabela->PoeDistribuicao(FVerdadeira.get(), distribuicao);
+    FTabela->PoeDistribuicao(FVerdadeira, distribuicao);
     GBMomentos->Calcula(FVerdadeira.get());
     GBMomentos->Mostra(Formato());
     Recalcula();

@@ -94,7 +94,9 @@ private:
     QSpinBox* SEAlgarismos = nullptr;
     TAnuncio* LAnuncio = nullptr;
 
-    std::unique_ptr<TVerdadeira> FVerdadeira;
+    // Shared with the table of values, which reads it whenever rows come
+    // into view.
+    std::shared_ptr<const TVerdadeira> FVerdadeira;
     // The origin's x, while the window shows the page it came from.
     std::optional<Real> FX;
     bool FAcompanha = true;
