@@ -3,7 +3,7 @@
 #include "BetaGrande.h"
 #include "BetaIncompleta.h"
 #include "BetaRegularizada.h"
-#include "FormaDaBeta.h"
+#include "CaudasDaBetaDeBoost.h"
 #include "InversaDeCauda.h"
 #include "PoliticaBoost.h"
 

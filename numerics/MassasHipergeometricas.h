@@ -7,8 +7,7 @@
 // The masses and cumulative sums of the hypergeometric distribution, with
 // every figure within about 1e-15 relative: successes among n draws without
 // replacement from a population of N holding K successes, for N > 0,
-// 0 <= K <= N, 0 <= n <= N. The classic page takes them beyond the
-// populations that Boost sums in time; the true values build on them.
+// 0 <= K <= N, 0 <= n <= N. The true values build on them.
 class TMassasHipergeometricas {
 public:
     TMassasHipergeometricas(std::int64_t populacao, std::int64_t sucessos, std::int64_t retiradas);
