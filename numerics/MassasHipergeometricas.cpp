@@ -34,8 +34,8 @@ TRealDuplo LnTermoBinomial(std::int64_t x, std::int64_t m, std::int64_t a1, std:
         return -DesvioRacional(m, a1, d) - Razao(a2, d);
     const Real lnDoisPi = 1.837877066409345483560659472811235279723L;
     const Real fator = static_cast<Real>(x * (m - x)) / static_cast<Real>(m);
-    const Real correcao = ErroStirling(static_cast<Real>(m)) - ErroStirling(static_cast<Real>(x)) -
-                          ErroStirling(static_cast<Real>(m - x)) - (lnDoisPi + std::log(fator)) / 2;
+    const Real correcao = CorrecaoStirling(static_cast<Real>(m)) - CorrecaoStirling(static_cast<Real>(x)) -
+                          CorrecaoStirling(static_cast<Real>(m - x)) - (lnDoisPi + std::log(fator)) / 2;
     return TRealDuplo{correcao, 0} - DesvioRacional(x, a1, d) - DesvioRacional(m - x, a2, d);
 }
 

@@ -126,9 +126,9 @@ void TFormAnalise::CriaControles()
     TCVista->setAccessibleName("Vista");
     TCVista->setDocumentMode(true);
     auto* TSGrafico = Novo<QWidget>(TCVista, "TSGrafico");
-    TCVista->addTab(TSGrafico, "Gráfico");
+    TCVista->addTab(TSGrafico, "&Gráfico");
     FTabela = new TPainelTabela(TCVista);
-    TCVista->addTab(FTabela, "Tabela");
+    TCVista->addTab(FTabela, "&Tabela");
     auto* esquerda = new QVBoxLayout(TSGrafico);
     esquerda->setContentsMargins(0, 0, 0, 0);
     esquerda->addWidget(CHGrafico, 1);

@@ -77,13 +77,15 @@ TPainelTabela::TPainelTabela(QWidget* pai) : QWidget(pai)
 
     BBCopiarTabela = Novo<QPushButton>(this, "BBCopiarTabela");
     BBCopiarTabela->setText("Copiar tabela");
-    BBCopiarTabela->setToolTip("Copia as linhas selecionadas, ou a tabela toda, separadas por tabulação (Ctrl+C na tabela)");
+    BBCopiarTabela->setToolTip(
+        "Copia as linhas selecionadas, ou a tabela toda, separadas por tabulação (Ctrl+C na tabela)");
     BBSalvarTabela = Novo<QPushButton>(this, "BBSalvarTabela");
     BBSalvarTabela->setText("Salvar tabela…");
     BBSalvarTabela->setToolTip("Salva a tabela toda em CSV");
 
     auto* faixa = new QHBoxLayout;
-    for (auto [rotulo, campo] : {std::pair{LDe, EDe}, {LAte, EAte}, {LInicio, EInicio}, {LPasso, EPasso}, {LLinhas, ELinhas}}) {
+    for (auto [rotulo, campo] :
+         {std::pair{LDe, EDe}, {LAte, EAte}, {LInicio, EInicio}, {LPasso, EPasso}, {LLinhas, ELinhas}}) {
         faixa->addWidget(rotulo);
         faixa->addWidget(campo, 1);
     }
@@ -152,7 +154,8 @@ void TPainelTabela::UsaPadrao()
             mensagem = ComPontoFinal(TextoDaFalha(e));
         }
     }
-    for (auto [campo, texto] : {std::pair{EDe, de}, {EAte, ate}, {EInicio, inicio}, {EPasso, passo}, {ELinhas, linhas}}) {
+    for (auto [campo, texto] :
+         {std::pair{EDe, de}, {EAte, ate}, {EInicio, inicio}, {EPasso, passo}, {ELinhas, linhas}}) {
         const QSignalBlocker bloqueio(campo);
         PoeTexto(campo, texto);
     }
@@ -206,22 +209,27 @@ void TPainelTabela::PoeAlgarismos(int algarismos)
 }
 
 // Wide enough for the longest text a column can hold at the digits shown:
-// a value written as a power of ten, a point as the range's widest end.
+// a value written as a power of ten; a point as the widest of the first two
+// and the last.
 void TPainelTabela::AjustaColunas()
 {
     const QFontMetrics metrica = TVTabela->fontMetrics();
     const int margem = 2 * metrica.horizontalAdvance(' ') + 8;
     const QString valor = "0," + QString(FModelo->Algarismos(), '8') + "E-4999";
-    QString ponto = valor;
-    if (FModelo->Tabela() && FModelo->Tabela()->Verdadeira().Discreta()) {
-        const auto& tabela = *FModelo->Tabela();
-        const auto largura = [](Real k) { return GeneralText(k, 18).size(); };
-        ponto = QString(static_cast<int>(std::max(largura(tabela.Ponto(0)), largura(tabela.Ponto(tabela.Linhas() - 1)))), '8');
+    int ponto = 0;
+    if (FModelo->Tabela()) {
+        const TTabelaDeValores& tabela = *FModelo->Tabela();
+        const int algarismos = tabela.Verdadeira().Discreta() ? 18 : FModelo->Algarismos();
+        for (const std::int64_t linha :
+             {std::int64_t{0}, std::min<std::int64_t>(1, tabela.Linhas() - 1), tabela.Linhas() - 1})
+            ponto = std::max(
+                ponto, metrica.horizontalAdvance(QString::fromStdString(GeneralText(tabela.Ponto(linha), algarismos))));
     }
     QHeaderView* cabecalho = TVTabela->horizontalHeader();
     for (int coluna = 0; coluna < cabecalho->count(); ++coluna) {
         const QString titulo = FModelo->headerData(coluna, Qt::Horizontal, Qt::DisplayRole).toString();
-        const int largura = std::max(metrica.horizontalAdvance(coluna == 0 ? ponto : valor), metrica.horizontalAdvance(titulo));
+        const int largura =
+            std::max(coluna == 0 ? ponto : metrica.horizontalAdvance(valor), metrica.horizontalAdvance(titulo));
         cabecalho->resizeSection(coluna, largura + margem);
     }
 }
@@ -249,8 +257,8 @@ void TPainelTabela::Salva(const QString& arquivo) const
     if (!FModelo->Tabela())
         throw Exception("Tabela: Não há tabela a salvar");
     const TTabelaDeValores& tabela = *FModelo->Tabela();
-    const std::string texto =
-        TextoDaTabela(tabela, {0, tabela.Linhas() - 1, 0, ColunasDaTabela - 1}, SeparadorDoCsv(), FModelo->Algarismos());
+    const std::string texto = TextoDaTabela(tabela, {0, tabela.Linhas() - 1, 0, ColunasDaTabela - 1}, SeparadorDoCsv(),
+                                            FModelo->Algarismos());
     // Written beside the file and put in its place only when whole.
     QSaveFile saida(arquivo);
     if (!saida.open(QIODevice::WriteOnly) ||

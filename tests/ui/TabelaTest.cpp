@@ -223,7 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FaixaErrada{Binomial, "EAte", "2,5", "Tabela: Até deve ser um número inteiro."},
                     FaixaErrada{Binomial, "EAte", "-1", "Tabela: Até deve ser maior ou igual a De."},
                     FaixaErrada{Binomial, "EAte", "20000000",
-                                "Tabela: A faixa de De a Até passa de 10000000 valores, o máximo de linhas da tabela."},
+                                "Tabela: A faixa de De a Até passa de 10000000 valores, "
+                                "o máximo de linhas da tabela."},
                     FaixaErrada{Exponencial, "EPasso", "0", "Tabela: Passo deve ser maior que zero."},
                     FaixaErrada{Exponencial, "ELinhas", "", "Tabela: O valor de Linhas é inválido."},
                     FaixaErrada{Exponencial, "EInicio", "1E20",
