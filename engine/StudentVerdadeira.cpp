@@ -36,14 +36,14 @@ constexpr int MaximoDeTermos = 100000;
 
 // -(nu + 1)/2 ln(1 + x^2/nu) to twice the precision, for x^2 <= nu (where
 // x^2/nu <= 1 suits LnUmMaisMenos) and |x| > 1 (x^2 stays normal).
-TDupla ExpoenteDaDensidade(Real nu, Real x)
+TRealDuplo ExpoenteDaDensidade(Real nu, Real x)
 {
-    const TDupla r = QuocienteDuplo(ProdutoExato(x, x), {nu, 0});
-    const TDupla resto = LnUmMaisMenos(r);
-    const TDupla soma = SomaExata(r.Alto, resto.Alto);
-    const TDupla ln = {soma.Alto, soma.Baixo + (r.Baixo + resto.Baixo)};
-    const TDupla nuMaisUm = SomaExata(nu, 1);
-    return ProdutoDuplo({-nuMaisUm.Alto / 2, -nuMaisUm.Baixo / 2}, ln);
+    const TRealDuplo r = ProdutoExato(x, x) / TRealDuplo{nu, 0};
+    const TRealDuplo resto = LnUmMaisMenos(r);
+    const TRealDuplo soma = SomaExata(r.Alto, resto.Alto);
+    const TRealDuplo ln = {soma.Alto, soma.Baixo + (r.Baixo + resto.Baixo)};
+    const TRealDuplo nuMaisUm = SomaExata(nu, 1);
+    return TRealDuplo{-nuMaisUm.Alto / 2, -nuMaisUm.Baixo / 2} * ln;
 }
 
 // The point of the beta function for |x|: w = nu / (nu + x^2) and 1 - w,
@@ -95,7 +95,7 @@ Real TStudentVerdadeira::CalculaDensidade(Real x) const
     const Real raiz = std::sqrt(FNu);
     const PoliticaVerdadeira politica;
     if (ExpoenteDuplo(x)) {
-        const TDupla expoente = ExpoenteDaDensidade(FNu, x);
+        const TRealDuplo expoente = ExpoenteDaDensidade(FNu, x);
         return std::exp(expoente.Alto) * std::exp(expoente.Baixo) /
                (raiz * boost::math::beta(FNu / 2, 0.5L, politica));
     }

@@ -10,6 +10,7 @@
 #include "PainelMomentos.h"
 #include "PontosAcumulados.h"
 #include "PainelProbabilidade.h"
+#include "PainelTabela.h"
 #include "PainelQuantil.h"
 
 #include <QAction>
@@ -68,6 +69,8 @@ TFormAnalise::TFormAnalise(TOrigemDaAnalise& origem) : QWidget(&origem.Janela(),
 TFormAnalise::~TFormAnalise()
 {
     GuardaGeometria();
+    // The table reads the distribution, which goes before the table does.
+    FTabela->PoeDistribuicao(nullptr, {});
 }
 
 void TFormAnalise::CriaControles()
@@ -116,7 +119,16 @@ void TFormAnalise::CriaControles()
     addAction(AcaoGuia);
     connect(AcaoGuia, &QAction::triggered, this, [this] { MostraGuia(FOrigem.Janela(), FOrigem.PaginaAtiva()); });
 
-    auto* esquerda = new QVBoxLayout;
+    // The chart and the table of values share the left side, a tab each.
+    TCVista = Novo<QTabWidget>(this, "TCVista");
+    TCVista->setAccessibleName("Vista");
+    TCVista->setDocumentMode(true);
+    auto* TSGrafico = Novo<QWidget>(TCVista, "TSGrafico");
+    TCVista->addTab(TSGrafico, "Gráfico");
+    FTabela = new TPainelTabela(TCVista);
+    TCVista->addTab(FTabela, "Tabela");
+    auto* esquerda = new QVBoxLayout(TSGrafico);
+    esquerda->setContentsMargins(0, 0, 0, 0);
     esquerda->addWidget(CHGrafico, 1);
     esquerda->addWidget(CBAcumulada);
     esquerda->addWidget(LNota);
@@ -128,7 +140,7 @@ void TFormAnalise::CriaControles()
     direita->addStretch(1);
     direita->addWidget(acoes);
     auto* corpo = new QHBoxLayout;
-    corpo->addLayout(esquerda, 1);
+    corpo->addWidget(TCVista, 1);
     corpo->addLayout(direita);
     auto* janela = new QVBoxLayout(this);
     janela->addWidget(LCabecalho);
@@ -228,6 +240,7 @@ void TFormAnalise::Atualiza()
     } catch (const std::exception& e) {
         FFalhaDaPagina = TextoDaFalha(e);
     }
+    FTabela->PoeDistribuicao(FVerdadeira.get(), FDistribuicao);
     GBMomentos->Calcula(FVerdadeira.get());
     FProbabilidade->PoeLimites(QString::fromStdString(GeneralText(linha[3])));
     GBMomentos->Mostra(Formato());
@@ -241,6 +254,8 @@ void TFormAnalise::Recalcula()
     const bool discreta = FVerdadeira ? FVerdadeira->Discreta() : FOrigem.PaginaAtiva().Discreta;
     FQuantil->Consulta(FVerdadeira.get(), discreta, formato);
     FQuantil->PermiteUsarEmX(FOrigem.PaginaAtiva());
+    FTabela->PoeAlgarismos(formato.Algarismos);
+    FTabela->PoeRegiao(Regiao(), Sombreado());
     DesenhaGrafico();
     MostraMensagens();
 }
@@ -277,6 +292,13 @@ void TFormAnalise::DesenhaGrafico()
         PoeTexto(LNota, ComPontoFinal(TextoDaFalha(e)));
     }
     PoeDescricao(CHGrafico, LCabecalho->text() + (sombreado.isEmpty() ? QString() : "; área sombreada: " + sombreado));
+}
+
+std::vector<TFaixa> TFormAnalise::Regiao() const
+{
+    if (ConsultandoQuantil())
+        return FQuantil->Resultado() ? FQuantil->Resultado()->Faixas : std::vector<TFaixa>{};
+    return FProbabilidade->Resultado() ? FProbabilidade->Resultado()->Faixas : std::vector<TFaixa>{};
 }
 
 QString TFormAnalise::Sombreado() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Consulta.h"
 #include "ControlesDaAnalise.h"
 #include "OrigemDaAnalise.h"
 #include "Verdadeira.h"
@@ -9,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -19,6 +21,7 @@ class TGraficoAnalise;
 class TPainelMomentos;
 class TPainelProbabilidade;
 class TPainelQuantil;
+class TPainelTabela;
 
 // The analysis window: the active page's distribution with the parameters
 // and x of its memory row, as a shaded chart, a probability of any kind, a
@@ -51,6 +54,8 @@ private:
     void GuardaGeometria() const;
     void DesenhaGrafico();
     void MostraMensagens();
+    // The stretches of the shaded region, which the table tints too.
+    std::vector<TFaixa> Regiao() const;
     // The shaded region and its value: "P(X ≤ 2) = 0,6321205588".
     QString Sombreado() const;
     // What is spoken after a change: the result, then any message.
@@ -61,6 +66,8 @@ private:
     TOrigemDaAnalise& FOrigem;
 
     QLabel* LCabecalho = nullptr;
+    QTabWidget* TCVista = nullptr;
+    TPainelTabela* FTabela = nullptr;
     TGraficoAnalise* CHGrafico = nullptr;
     QLabel* LNota = nullptr;
     QCheckBox* CBAcumulada = nullptr;
