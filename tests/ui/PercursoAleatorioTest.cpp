@@ -32,6 +32,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -315,15 +316,41 @@ protected:
                 textos.append(rotulo->text());
             if (const auto* campo = qobject_cast<const QLineEdit*>(controle); campo && campo->isReadOnly())
                 textos.append(campo->text());
-            if (const auto* tabela = qobject_cast<const QAbstractItemView*>(controle); tabela && tabela->model()) {
-                const QAbstractItemModel& modelo = *tabela->model();
-                for (int linha = 0; linha < std::min(modelo.rowCount(), 2000); ++linha)
-                    for (int coluna = 0; coluna < modelo.columnCount(); ++coluna)
-                        textos.append(modelo.index(linha, coluna).data().toString());
-            }
+            if (const auto* tabela = qobject_cast<const QTableView*>(controle); tabela && tabela->model())
+                if (const QString falha = VerificaTabela(*tabela, digitados); !falha.isEmpty())
+                    return falha;
             for (const QString& texto : std::as_const(textos))
                 if (const auto falha = FalhaDoTexto(texto, digitados))
                     return QString(controle->objectName()) + ": " + *falha;
+        }
+        return {};
+    }
+
+    // The rows in view: their texts, and a probability in each column whose
+    // heading names one ("P(X ≤ k)", "F(x)", "1 − F(x)").
+    static QString VerificaTabela(const QTableView& tabela, const QStringList& digitados)
+    {
+        static const QRegularExpression Probabilidade(R"(^(P\(|F\(|1 − F\())");
+        if (!tabela.isVisible())
+            return {};
+        const QAbstractItemModel& modelo = *tabela.model();
+        const int primeira = std::max(0, tabela.rowAt(0));
+        // Below the last row rowAt finds none: the table ends in view.
+        const int ultima = tabela.rowAt(tabela.viewport()->height() - 1) < 0
+                               ? modelo.rowCount() - 1
+                               : tabela.rowAt(tabela.viewport()->height() - 1);
+        for (int coluna = 0; coluna < modelo.columnCount(); ++coluna) {
+            const QString titulo = modelo.headerData(coluna, Qt::Horizontal).toString();
+            if (const auto falha = FalhaDoTexto(titulo, digitados))
+                return tabela.objectName() + ": " + *falha;
+            for (int linha = primeira; linha <= ultima && linha < modelo.rowCount(); ++linha) {
+                const QString texto = modelo.index(linha, coluna).data().toString();
+                if (const auto falha = FalhaDoTexto(texto, digitados))
+                    return QString("%1 (%2; %3): %4").arg(tabela.objectName()).arg(linha).arg(coluna).arg(*falha);
+                if (Probabilidade.match(titulo).hasMatch())
+                    if (const auto falha = FalhaDaProbabilidade(texto))
+                        return QString("%1 (%2; %3) %4: %5").arg(tabela.objectName()).arg(linha).arg(coluna).arg(titulo, *falha);
+            }
         }
         return {};
     }
