@@ -33,8 +33,7 @@ void ConfereLinhasCopiadas(std::int64_t linhas)
                         " de cada vez, selecionando menos linhas ou estreitando a faixa");
 }
 
-std::string TextoDaTabela(const TTabelaDeValores& tabela, const TTrechoDaTabela& trecho, char separador,
-                          int algarismos)
+std::string TextoDaTabela(const TTabelaDeValores& tabela, const TTrechoDaTabela& trecho, char separador, int algarismos)
 {
     ConfereLinhasCopiadas(trecho.UltimaLinha - trecho.PrimeiraLinha + 1);
     const bool discreta = tabela.Verdadeira().Discreta();

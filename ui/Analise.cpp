@@ -7,6 +7,7 @@
 #include "GraficoAnalise.h"
 #include "JanelaDoGuia.h"
 #include "NumberText.h"
+#include "PainelAproximacao.h"
 #include "PainelMomentos.h"
 #include "PontosAcumulados.h"
 #include "PainelProbabilidade.h"
@@ -69,8 +70,6 @@ TFormAnalise::TFormAnalise(TOrigemDaAnalise& origem) : QWidget(&origem.Janela(),
 TFormAnalise::~TFormAnalise()
 {
     GuardaGeometria();
-    // The table reads the distribution, which goes before the table does.
-    FTabela->PoeDistribuicao(nullptr, {});
 }
 
 void TFormAnalise::CriaControles()
@@ -85,6 +84,7 @@ void TFormAnalise::CriaControles()
     CBAcumulada = Novo<QCheckBox>(this, "CBAcumulada");
     CBAcumulada->setText("&Acumulada");
     CBAcumulada->setToolTip("Mostra o gráfico de F(x), onde a probabilidade da região é lida no eixo vertical");
+    FAproximacao = new TPainelAproximacao(this);
     LNota = Novo<QLabel>(this, "LNota");
     LNota->setWordWrap(true);
     LMensagem = Novo<QLabel>(this, "LMensagem");
@@ -124,13 +124,14 @@ void TFormAnalise::CriaControles()
     TCVista->setAccessibleName("Vista");
     TCVista->setDocumentMode(true);
     auto* TSGrafico = Novo<QWidget>(TCVista, "TSGrafico");
-    TCVista->addTab(TSGrafico, "Gráfico");
+    TCVista->addTab(TSGrafico, "&Gráfico");
     FTabela = new TPainelTabela(TCVista);
-    TCVista->addTab(FTabela, "Tabela");
+    TCVista->addTab(FTabela, "&Tabela");
     auto* esquerda = new QVBoxLayout(TSGrafico);
     esquerda->setContentsMargins(0, 0, 0, 0);
     esquerda->addWidget(CHGrafico, 1);
     esquerda->addWidget(CBAcumulada);
+    esquerda->addWidget(FAproximacao);
     esquerda->addWidget(LNota);
     auto* direita = new QVBoxLayout;
     direita->addWidget(TCConsulta);
@@ -157,6 +158,7 @@ void TFormAnalise::CriaControles()
     connect(FQuantil, &TPainelQuantil::Mudou, this, recalcula);
     connect(TCConsulta, &QTabWidget::currentChanged, this, recalcula);
     connect(CBAcumulada, &QCheckBox::toggled, this, Protegido([this] { DesenhaGrafico(); }));
+    connect(FAproximacao, &TPainelAproximacao::Mudou, this, Protegido([this] { DesenhaGrafico(); }));
     connect(SEAlgarismos, &QSpinBox::valueChanged, this, Protegido([this] {
                 GBMomentos->Mostra(Formato());
                 Recalcula();
@@ -240,7 +242,8 @@ void TFormAnalise::Atualiza()
     } catch (const std::exception& e) {
         FFalhaDaPagina = TextoDaFalha(e);
     }
-    FTabela->PoeDistribuicao(FVerdadeira.get(), FDistribuicao);
+    FAproximacao->PoeDistribuicao(pagina, linha[0], linha[1], linha[2]);
+    FTabela->PoeDistribuicao(FVerdadeira, FDistribuicao);
     GBMomentos->Calcula(FVerdadeira.get());
     FProbabilidade->PoeLimites(QString::fromStdString(GeneralText(linha[3])));
     GBMomentos->Mostra(Formato());
@@ -251,6 +254,8 @@ void TFormAnalise::Recalcula()
 {
     const TFormatoDaAnalise formato = Formato();
     FProbabilidade->Consulta(FVerdadeira.get(), formato);
+    FAproximacao->Consulta(FProbabilidade->Resultado(), FProbabilidade->Descricao(), FProbabilidade->TextoDoValor(),
+                           formato);
     const bool discreta = FVerdadeira ? FVerdadeira->Discreta() : FOrigem.PaginaAtiva().Discreta;
     FQuantil->Consulta(FVerdadeira.get(), discreta, formato);
     FQuantil->PermiteUsarEmX(FOrigem.PaginaAtiva());
@@ -283,15 +288,20 @@ void TFormAnalise::DesenhaGrafico()
     }
     const QString sombreado = Sombreado();
     try {
-        const TPontosDoGrafico pontos = CBAcumulada->isChecked() ? CalculaPontosAcumulados(*FVerdadeira, faixas, marcas)
-                                                                  : CalculaPontos(*FVerdadeira, faixas, marcas);
+        TPontosDoGrafico pontos = CBAcumulada->isChecked() ? CalculaPontosAcumulados(*FVerdadeira, faixas, marcas)
+                                                            : CalculaPontos(*FVerdadeira, faixas, marcas);
+        FAproximacao->Acrescenta(pontos);
         CHGrafico->Mostra(pontos, sombreado);
         PoeTexto(LNota, ComPontoFinal(pontos.Nota));
     } catch (const std::exception& e) {
         CHGrafico->Limpa();
         PoeTexto(LNota, ComPontoFinal(TextoDaFalha(e)));
     }
-    PoeDescricao(CHGrafico, LCabecalho->text() + (sombreado.isEmpty() ? QString() : "; área sombreada: " + sombreado));
+    const QString curva = CHGrafico->Pontos().Aproximacao.empty()
+                              ? QString()
+                              : "; curva da normal " + QString::fromStdString(CHGrafico->Pontos().NomeDaAproximacao);
+    PoeDescricao(CHGrafico,
+                 LCabecalho->text() + (sombreado.isEmpty() ? QString() : "; área sombreada: " + sombreado) + curva);
 }
 
 std::vector<TFaixa> TFormAnalise::Regiao() const
@@ -334,7 +344,7 @@ QStringList TFormAnalise::LinhasDoResultado() const
         linhas.append(FQuantil->Descricao() + '\t' + FQuantil->TextoDoValor());
     else
         linhas.append(FProbabilidade->Descricao() + '\t' + FProbabilidade->TextoDoValor());
-    return linhas + GBMomentos->Linhas();
+    return linhas + FAproximacao->Linhas() + GBMomentos->Linhas();
 }
 
 bool TFormAnalise::ConsultandoQuantil() const

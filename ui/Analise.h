@@ -18,6 +18,7 @@ class QSpinBox;
 class QTabWidget;
 class TAnuncio;
 class TGraficoAnalise;
+class TPainelAproximacao;
 class TPainelMomentos;
 class TPainelProbabilidade;
 class TPainelQuantil;
@@ -71,6 +72,7 @@ private:
     TGraficoAnalise* CHGrafico = nullptr;
     QLabel* LNota = nullptr;
     QCheckBox* CBAcumulada = nullptr;
+    TPainelAproximacao* FAproximacao = nullptr;
     QLabel* LMensagem = nullptr;
     QTabWidget* TCConsulta = nullptr;
     TPainelProbabilidade* FProbabilidade = nullptr;
@@ -79,7 +81,9 @@ private:
     QSpinBox* SEAlgarismos = nullptr;
     TAnuncio* LAnuncio = nullptr;
 
-    std::unique_ptr<TVerdadeira> FVerdadeira;
+    // Shared with the table of values, which reads it whenever rows come
+    // into view.
+    std::shared_ptr<const TVerdadeira> FVerdadeira;
     std::optional<Real> FX;
     std::string FFalhaDaPagina;
     QString FDistribuicao;

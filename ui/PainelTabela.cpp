@@ -77,13 +77,15 @@ TPainelTabela::TPainelTabela(QWidget* pai) : QWidget(pai)
 
     BBCopiarTabela = Novo<QPushButton>(this, "BBCopiarTabela");
     BBCopiarTabela->setText("Copiar tabela");
-    BBCopiarTabela->setToolTip("Copia as linhas selecionadas, ou a tabela toda, separadas por tabulação (Ctrl+C na tabela)");
+    BBCopiarTabela->setToolTip(
+        "Copia as linhas selecionadas, ou a tabela toda, separadas por tabulação (Ctrl+C na tabela)");
     BBSalvarTabela = Novo<QPushButton>(this, "BBSalvarTabela");
     BBSalvarTabela->setText("Salvar tabela…");
     BBSalvarTabela->setToolTip("Salva a tabela toda em CSV");
 
     auto* faixa = new QHBoxLayout;
-    for (auto [rotulo, campo] : {std::pair{LDe, EDe}, {LAte, EAte}, {LInicio, EInicio}, {LPasso, EPasso}, {LLinhas, ELinhas}}) {
+    for (auto [rotulo, campo] :
+         {std::pair{LDe, EDe}, {LAte, EAte}, {LInicio, EInicio}, {LPasso, EPasso}, {LLinhas, ELinhas}}) {
         faixa->addWidget(rotulo);
         faixa->addWidget(campo, 1);
     }
@@ -117,18 +119,36 @@ TPainelTabela::TPainelTabela(QWidget* pai) : QWidget(pai)
     PoeDistribuicao(nullptr, {});
 }
 
-void TPainelTabela::PoeDistribuicao(const TVerdadeira* verdadeira, const QString& identidade)
+void TPainelTabela::PoeDistribuicao(std::shared_ptr<const TVerdadeira> verdadeira, const QString& identidade)
 {
-    const bool mesma = verdadeira && FVerdadeira && identidade == FIdentidade;
-    FVerdadeira = verdadeira;
+    FVerdadeira = std::move(verdadeira);
     FIdentidade = identidade;
-    const bool discreta = verdadeira && verdadeira->Discreta();
+    const bool discreta = FVerdadeira && FVerdadeira->Discreta();
     for (QWidget* controle : std::initializer_list<QWidget*>{LDe, EDe, LAte, EAte})
         controle->setVisible(discreta);
     for (QWidget* controle : std::initializer_list<QWidget*>{LInicio, EInicio, LPasso, EPasso, LLinhas, ELinhas})
         controle->setVisible(!discreta);
     for (QWidget* controle : std::initializer_list<QWidget*>{EDe, EAte, EInicio, EPasso, ELinhas, BBPadrao})
-        controle->setEnabled(verdadeira != nullptr);
+        controle->setEnabled(FVerdadeira != nullptr);
+    // Behind the chart's tab the table waits until it is shown before it
+    // asks the distribution for anything.
+    FPendente = !isVisible();
+    if (!FPendente)
+        Mostra();
+}
+
+void TPainelTabela::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    if (FPendente)
+        Mostra();
+}
+
+void TPainelTabela::Mostra()
+{
+    FPendente = false;
+    const bool mesma = FVerdadeira && !FIdentidadeMostrada.isEmpty() && FIdentidade == FIdentidadeMostrada;
+    FIdentidadeMostrada = FVerdadeira ? FIdentidade : QString();
     if (mesma)
         AplicaFaixa();
     else
@@ -152,14 +172,15 @@ void TPainelTabela::UsaPadrao()
             mensagem = ComPontoFinal(TextoDaFalha(e));
         }
     }
-    for (auto [campo, texto] : {std::pair{EDe, de}, {EAte, ate}, {EInicio, inicio}, {EPasso, passo}, {ELinhas, linhas}}) {
+    for (auto [campo, texto] :
+         {std::pair{EDe, de}, {EAte, ate}, {EInicio, inicio}, {EPasso, passo}, {ELinhas, linhas}}) {
         const QSignalBlocker bloqueio(campo);
         PoeTexto(campo, texto);
     }
     if (mensagem.isEmpty())
         AplicaFaixa();
     else {
-        FModelo->PoeTabela(std::nullopt);
+        FModelo->Limpa();
         MostraMensagem(mensagem);
     }
 }
@@ -167,7 +188,7 @@ void TPainelTabela::UsaPadrao()
 void TPainelTabela::AplicaFaixa()
 {
     if (!FVerdadeira) {
-        FModelo->PoeTabela(std::nullopt);
+        FModelo->Limpa();
         MostraMensagem({});
         return;
     }
@@ -176,10 +197,10 @@ void TPainelTabela::AplicaFaixa()
                                          ? FaixaDiscreta(EDe->text().toStdString(), EAte->text().toStdString())
                                          : FaixaContinua(EInicio->text().toStdString(), EPasso->text().toStdString(),
                                                          ELinhas->text().toStdString());
-        FModelo->PoeTabela(TTabelaDeValores(*FVerdadeira, faixa));
+        FModelo->PoeTabela(FVerdadeira, faixa);
         MostraMensagem({});
     } catch (const std::exception& e) {
-        FModelo->PoeTabela(std::nullopt);
+        FModelo->Limpa();
         MostraMensagem(ComPontoFinal(TextoDaFalha(e)));
     }
     AjustaColunas();
@@ -206,22 +227,27 @@ void TPainelTabela::PoeAlgarismos(int algarismos)
 }
 
 // Wide enough for the longest text a column can hold at the digits shown:
-// a value written as a power of ten, a point as the range's widest end.
+// a value written as a power of ten; a point as the widest of the first two
+// and the last.
 void TPainelTabela::AjustaColunas()
 {
     const QFontMetrics metrica = TVTabela->fontMetrics();
     const int margem = 2 * metrica.horizontalAdvance(' ') + 8;
     const QString valor = "0," + QString(FModelo->Algarismos(), '8') + "E-4999";
-    QString ponto = valor;
-    if (FModelo->Tabela() && FModelo->Tabela()->Verdadeira().Discreta()) {
-        const auto& tabela = *FModelo->Tabela();
-        const auto largura = [](Real k) { return GeneralText(k, 18).size(); };
-        ponto = QString(static_cast<int>(std::max(largura(tabela.Ponto(0)), largura(tabela.Ponto(tabela.Linhas() - 1)))), '8');
+    int ponto = 0;
+    if (FModelo->Tabela()) {
+        const TTabelaDeValores& tabela = *FModelo->Tabela();
+        const int algarismos = tabela.Verdadeira().Discreta() ? 18 : FModelo->Algarismos();
+        for (const std::int64_t linha :
+             {std::int64_t{0}, std::min<std::int64_t>(1, tabela.Linhas() - 1), tabela.Linhas() - 1})
+            ponto = std::max(
+                ponto, metrica.horizontalAdvance(QString::fromStdString(GeneralText(tabela.Ponto(linha), algarismos))));
     }
     QHeaderView* cabecalho = TVTabela->horizontalHeader();
     for (int coluna = 0; coluna < cabecalho->count(); ++coluna) {
         const QString titulo = FModelo->headerData(coluna, Qt::Horizontal, Qt::DisplayRole).toString();
-        const int largura = std::max(metrica.horizontalAdvance(coluna == 0 ? ponto : valor), metrica.horizontalAdvance(titulo));
+        const int largura =
+            std::max(coluna == 0 ? ponto : metrica.horizontalAdvance(valor), metrica.horizontalAdvance(titulo));
         cabecalho->resizeSection(coluna, largura + margem);
     }
 }
@@ -249,8 +275,8 @@ void TPainelTabela::Salva(const QString& arquivo) const
     if (!FModelo->Tabela())
         throw Exception("Tabela: Não há tabela a salvar");
     const TTabelaDeValores& tabela = *FModelo->Tabela();
-    const std::string texto =
-        TextoDaTabela(tabela, {0, tabela.Linhas() - 1, 0, ColunasDaTabela - 1}, SeparadorDoCsv(), FModelo->Algarismos());
+    const std::string texto = TextoDaTabela(tabela, {0, tabela.Linhas() - 1, 0, ColunasDaTabela - 1}, SeparadorDoCsv(),
+                                            FModelo->Algarismos());
     // Written beside the file and put in its place only when whole.
     QSaveFile saida(arquivo);
     if (!saida.open(QIODevice::WriteOnly) ||

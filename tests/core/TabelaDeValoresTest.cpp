@@ -99,9 +99,13 @@ TEST(FaixaPadrao, DiscreteHoldsAllButATenThousandth)
         const char* Comando;
         Real P1, P2, P3;
     } casos[] = {
-        {"binomial", 20, 0.3L, 0},        {"poisson", 2, 0, 0},       {"poisson", 1e6L, 0, 0},
-        {"geometrica", 0.01L, 0, 0},      {"binomial-negativa", 5, 0.4L, 0},
-        {"hipergeometrica", 50, 10, 20}, {"uniforme-discreta", 0, 999999, 0},
+        {"binomial", 20, 0.3L, 0},
+        {"poisson", 2, 0, 0},
+        {"poisson", 1e6L, 0, 0},
+        {"geometrica", 0.01L, 0, 0},
+        {"binomial-negativa", 5, 0.4L, 0},
+        {"hipergeometrica", 50, 10, 20},
+        {"uniforme-discreta", 0, 999999, 0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.Comando) + " " + std::to_string(static_cast<double>(c.P1)));
@@ -190,7 +194,8 @@ TEST(FaixaPadrao, IsBoundedWhateverTheParameters)
         FaixaPadrao(*Cria("poisson", 1e30L));
         ADD_FAILURE() << "a list beyond 1E18 was accepted";
     } catch (const Exception& falha) {
-        EXPECT_EQ(falha.Message(), "Tabela: Os valores desta distribuição passam de 1E18, além do que a tabela lista um a um");
+        EXPECT_EQ(falha.Message(),
+                  "Tabela: Os valores desta distribuição passam de 1E18, além do que a tabela lista um a um");
     }
 }
 
@@ -237,17 +242,19 @@ TEST(FaixaDaTabela, TypedRangesAndTheirMessages)
     EXPECT_EQ(continua.Passo, 0.25L);
     EXPECT_EQ(continua.Linhas, 9);
 
-    const struct {
+    struct CasoErrado {
         const char* Campos[3];
         const char* Mensagem;
-    } discretas[] = {
+    };
+    const CasoErrado discretas[] = {
         {{"", "3"}, "Tabela: O valor de De é inválido"},
         {{"0", "x"}, "Tabela: O valor de Até é inválido"},
         {{"0.5", "3"}, "Tabela: De deve ser um número inteiro"},
         {{"0", "2E18"}, "Tabela: Até deve estar entre -1E18 e 1E18"},
         {{"5", "4"}, "Tabela: Até deve ser maior ou igual a De"},
         {{"0", "10000000"}, "Tabela: A faixa de De a Até passa de 10000000 valores, o máximo de linhas da tabela"},
-    }, continuas[] = {
+    };
+    const CasoErrado continuas[] = {
         {{"a", "1", "10"}, "Tabela: O valor de Início é inválido"},
         {{"0", "", "10"}, "Tabela: O valor de Passo é inválido"},
         {{"0", "0", "10"}, "Tabela: Passo deve ser maior que zero"},
