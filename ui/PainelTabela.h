@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QLabel;
@@ -26,7 +27,7 @@ public:
     // The distribution to list (none: no rows), named by its page and
     // parameters. Another one starts from its default range; the same one
     // again keeps the range typed.
-    void PoeDistribuicao(const TVerdadeira* verdadeira, const QString& identidade);
+    void PoeDistribuicao(std::shared_ptr<const TVerdadeira> verdadeira, const QString& identidade);
     void PoeRegiao(const std::vector<TFaixa>& regiao, const QString& descricao);
     void PoeAlgarismos(int algarismos);
 
@@ -67,6 +68,6 @@ private:
     TAnuncio* FAnuncio = nullptr;
     TModeloDaTabela* FModelo = nullptr;
 
-    const TVerdadeira* FVerdadeira = nullptr;
+    std::shared_ptr<const TVerdadeira> FVerdadeira;
     QString FIdentidade;
 };
