@@ -121,7 +121,6 @@ TPainelTabela::TPainelTabela(QWidget* pai) : QWidget(pai)
 
 void TPainelTabela::PoeDistribuicao(std::shared_ptr<const TVerdadeira> verdadeira, const QString& identidade)
 {
-    const bool mesma = verdadeira && FVerdadeira && identidade == FIdentidade;
     FVerdadeira = std::move(verdadeira);
     FIdentidade = identidade;
     const bool discreta = FVerdadeira && FVerdadeira->Discreta();
@@ -131,6 +130,25 @@ void TPainelTabela::PoeDistribuicao(std::shared_ptr<const TVerdadeira> verdadeir
         controle->setVisible(!discreta);
     for (QWidget* controle : std::initializer_list<QWidget*>{EDe, EAte, EInicio, EPasso, ELinhas, BBPadrao})
         controle->setEnabled(FVerdadeira != nullptr);
+    // Behind the chart's tab the table waits until it is shown before it
+    // asks the distribution for anything.
+    FPendente = !isVisible();
+    if (!FPendente)
+        Mostra();
+}
+
+void TPainelTabela::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    if (FPendente)
+        Mostra();
+}
+
+void TPainelTabela::Mostra()
+{
+    FPendente = false;
+    const bool mesma = FVerdadeira && !FIdentidadeMostrada.isEmpty() && FIdentidade == FIdentidadeMostrada;
+    FIdentidadeMostrada = FVerdadeira ? FIdentidade : QString();
     if (mesma)
         AplicaFaixa();
     else
