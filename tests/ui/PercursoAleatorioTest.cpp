@@ -374,12 +374,20 @@ protected:
     }
 
     // While it follows the main window, the analysis window heads with the
-    // active page and its memory row.
+    // active page and its memory row; once it has parameters of its own,
+    // with the distribution chosen in its own list.
     QString VerificaSeguimento() const
     {
         const TPagina& pagina = PaginaAtiva();
         const std::array<Real, 6> linha = InspecaoDaJanela::Memoria(*FJanela, FJanela->findChild<PageControl*>("PCDistro")->currentIndex());
         const QString cabecalho = Analise()->findChild<QLabel*>("LCabecalho")->text();
+        const QString propria = Analise()->findChild<QComboBox*>("CBDistribuicao")->currentText();
+        if (!Analise()->Acompanha())
+            return cabecalho.startsWith(propria + " (") ? QString()
+                                                        : "a análise não mostra a sua distribuição, " + propria +
+                                                              ": \"" + cabecalho + '"';
+        if (propria != QString::fromUtf8(pagina.Legenda))
+            return "a lista da análise não segue a página: " + propria;
         QStringList esperados{QString::fromUtf8(pagina.Legenda) + " ("};
         const std::size_t parametros = pagina.Classica(0, 0, 0)->NumParametros();
         for (std::size_t k = 0; k < parametros; ++k)
