@@ -70,8 +70,6 @@ TFormAnalise::TFormAnalise(TOrigemDaAnalise& origem) : QWidget(&origem.Janela(),
 TFormAnalise::~TFormAnalise()
 {
     GuardaGeometria();
-    // The table reads the distribution, which goes before the table does.
-    FTabela->PoeDistribuicao(nullptr, {});
 }
 
 void TFormAnalise::CriaControles()
@@ -245,7 +243,7 @@ void TFormAnalise::Atualiza()
         FFalhaDaPagina = TextoDaFalha(e);
     }
     FAproximacao->PoeDistribuicao(pagina, linha[0], linha[1], linha[2]);
-    FTabela->PoeDistribuicao(FVerdadeira.get(), FDistribuicao);
+    FTabela->PoeDistribuicao(FVerdadeira, FDistribuicao);
     GBMomentos->Calcula(FVerdadeira.get());
     FProbabilidade->PoeLimites(QString::fromStdString(GeneralText(linha[3])));
     GBMomentos->Mostra(Formato());

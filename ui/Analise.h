@@ -81,7 +81,9 @@ private:
     QSpinBox* SEAlgarismos = nullptr;
     TAnuncio* LAnuncio = nullptr;
 
-    std::unique_ptr<TVerdadeira> FVerdadeira;
+    // Shared with the table of values, which reads it whenever rows come
+    // into view.
+    std::shared_ptr<const TVerdadeira> FVerdadeira;
     std::optional<Real> FX;
     std::string FFalhaDaPagina;
     QString FDistribuicao;

@@ -25,10 +25,21 @@ TModeloDaTabela::TModeloDaTabela(QObject* pai) : QAbstractTableModel(pai)
     setObjectName("ModeloDaTabela");
 }
 
-void TModeloDaTabela::PoeTabela(std::optional<TTabelaDeValores> tabela)
+void TModeloDaTabela::PoeTabela(std::shared_ptr<const TVerdadeira> verdadeira, const TFaixaDaTabela& faixa)
 {
     beginResetModel();
-    FTabela = std::move(tabela);
+    FTabela.emplace(*verdadeira, faixa);
+    FVerdadeira = std::move(verdadeira);
+    FLinhas.clear();
+    FCalculadas = 0;
+    endResetModel();
+}
+
+void TModeloDaTabela::Limpa()
+{
+    beginResetModel();
+    FTabela.reset();
+    FVerdadeira.reset();
     FLinhas.clear();
     FCalculadas = 0;
     endResetModel();

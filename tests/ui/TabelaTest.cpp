@@ -27,6 +27,11 @@ protected:
     void AbreTabela(IndiceDaPagina pagina, const QString& x, const std::vector<QString>& parametros)
     {
         AnalisaPagina(pagina, x, parametros);
+        MostraTabela();
+    }
+
+    void MostraTabela()
+    {
         Controle<QTabWidget>("TCVista")->setCurrentWidget(Controle("TSTabela"));
         QApplication::processEvents();
     }
@@ -49,7 +54,10 @@ QString Geral(Real valor, int algarismos = 10)
 
 TEST_F(TabelaDaAnalise, DiscreteRowsAreTheEnginesAndTheRegionIsTinted)
 {
-    AbreTabela(Binomial, "7", {"20", "0,3"});
+    // Behind the chart the table has asked the engine nothing.
+    AnalisaPagina(Binomial, "7", {"20", "0,3"});
+    EXPECT_EQ(Modelo().rowCount(), 0);
+    MostraTabela();
     const auto binomial = CriaVerdadeira(Paginas()[Binomial], 20, 0.3L, 0);
     const TFaixaDaTabela padrao = FaixaPadrao(*binomial);
     EXPECT_EQ(Texto("EDe"), Geral(padrao.Inicio));
