@@ -6,6 +6,8 @@
 #include <QBrush>
 #include <QFont>
 
+#include <algorithm>
+
 namespace {
 
 // More rows than any screen shows at once, and few enough to keep.
@@ -64,7 +66,6 @@ void TModeloDaTabela::PoeAlgarismos(int algarismos)
         return;
     FAlgarismos = algarismos;
     Repinta();
-    emit headerDataChanged(Qt::Horizontal, 0, ColunasDaTabela - 1);
 }
 
 void TModeloDaTabela::Repinta()

@@ -108,9 +108,14 @@ TEST_F(TabelaDaAnalise, ContinuousRowsStepFromTheStartAtTheWindowsDigits)
     ASSERT_EQ(Modelo().rowCount(), 2);
     EXPECT_EQ(QStringList({Celula(1, 0), Celula(1, 1), Celula(0, 0)}), QStringList({"2", "0,1839", "0,5"}));
 
-    // Another x keeps the range typed; other parameters start it anew.
+    // Another x keeps the range typed; other parameters start it anew, as
+    // Faixa padrão does.
     EXPECT_EQ(Calcula("3", {"2"}), "");
     EXPECT_EQ(Texto("EInicio"), "0,5");
+    QTest::mouseClick(Controle<QPushButton>("BBPadrao"), Qt::LeftButton);
+    EXPECT_EQ(Texto("EInicio"), "0");
+    EXPECT_EQ(Modelo().rowCount(), 21);
+    Digita("EInicio", "0,5");
     EXPECT_EQ(Calcula("3", {"4"}), "");
     EXPECT_EQ(Texto("EInicio"), "0");
     EXPECT_EQ(Texto("EPasso"), "2");
