@@ -287,19 +287,22 @@ void TFormAnalise::DesenhaGrafico()
         marcas.insert(marcas.end(), limites.begin(), limites.end());
     }
     const QString sombreado = Sombreado();
+    // The normal is a value of its own, so its curve can join the points
+    // wherever they are computed.
+    const std::optional<TAproximacaoNormal> aproximacao = FAproximacao->Desenhada();
+    const QString curva =
+        aproximacao ? "; curva da normal " + QString::fromStdString(aproximacao->Nome(6)) : QString();
     try {
         TPontosDoGrafico pontos = CBAcumulada->isChecked() ? CalculaPontosAcumulados(*FVerdadeira, faixas, marcas)
                                                             : CalculaPontos(*FVerdadeira, faixas, marcas);
-        FAproximacao->Acrescenta(pontos);
+        if (aproximacao)
+            AcrescentaAproximacao(pontos, *aproximacao);
         CHGrafico->Mostra(pontos, sombreado);
         PoeTexto(LNota, ComPontoFinal(pontos.Nota));
     } catch (const std::exception& e) {
         CHGrafico->Limpa();
         PoeTexto(LNota, ComPontoFinal(TextoDaFalha(e)));
     }
-    const QString curva = CHGrafico->Pontos().Aproximacao.empty()
-                              ? QString()
-                              : "; curva da normal " + QString::fromStdString(CHGrafico->Pontos().NomeDaAproximacao);
     PoeDescricao(CHGrafico,
                  LCabecalho->text() + (sombreado.isEmpty() ? QString() : "; área sombreada: " + sombreado) + curva);
 }
