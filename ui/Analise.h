@@ -23,13 +23,16 @@ class TPainelMomentos;
 class TPainelProbabilidade;
 class TPainelQuantil;
 class TPainelTabela;
+class TParametrosDaAnalise;
 
-// The analysis window: the active page's distribution with the parameters
-// and x of its memory row, as a shaded chart, a probability of any kind, a
-// quantile and the moments, all from the true values. It follows its origin
-// (the main window) after every successful Calcular and page change. This
-// frame lays out the parts and keeps them in step; each part is its own
-// widget.
+// The analysis window: a distribution with its parameters, as a shaded
+// chart, a probability of any kind, a quantile and the moments, all from the
+// true values. It follows its origin (the main window): the active page and
+// the parameters and x of its memory row, after every successful Calcular,
+// Limpar and page change. Once the user chooses a distribution or types a
+// parameter here it keeps its own, until told to follow again; the origin
+// is never changed by that. This frame lays out the parts and keeps them in
+// step; each part is its own widget.
 class TFormAnalise : public QWidget {
     Q_OBJECT
 
@@ -37,8 +40,10 @@ public:
     explicit TFormAnalise(TOrigemDaAnalise& origem);
     ~TFormAnalise() override;
 
-    // Reads the origin's active page and memory row again.
+    // Reads the origin's active page and memory row again while following
+    // it; otherwise keeps its own distribution.
     void Atualiza();
+    bool Acompanha() const { return FAcompanha; }
     // Recomputes the probability, the quantile and the chart from the fields.
     void Recalcula();
     // The rows "Copiar resultado" puts on the clipboard: quantity, a tab,
@@ -51,15 +56,22 @@ protected:
 
 private:
     void CriaControles();
-    void PosicionaJanela();
-    void GuardaGeometria() const;
+    void LigaParametros();
+    // The true values again from the window's own distribution and
+    // parameters, and everything that shows them.
+    void Reconstroi();
+    void PoeAcompanhamento(bool acompanha);
+    // Why "Usar em X" may not write into the origin: it shows another page
+    // or other parameters. Empty when it may.
+    std::string RecusaDaOrigem() const;
     void DesenhaGrafico();
     void MostraMensagens();
     // The stretches of the shaded region, which the table tints too.
     std::vector<TFaixa> Regiao() const;
     // The shaded region and its value: "P(X ≤ 2) = 0,6321205588".
     QString Sombreado() const;
-    // What is spoken after a change: the result, then any message.
+    // What is spoken after a change: a change of following first, then the
+    // result, then any message.
     QString Resumo() const;
     bool ConsultandoQuantil() const;
     TFormatoDaAnalise Formato() const;
@@ -67,6 +79,7 @@ private:
     TOrigemDaAnalise& FOrigem;
 
     QLabel* LCabecalho = nullptr;
+    TParametrosDaAnalise* FParametros = nullptr;
     QTabWidget* TCVista = nullptr;
     TPainelTabela* FTabela = nullptr;
     TGraficoAnalise* CHGrafico = nullptr;
@@ -84,9 +97,12 @@ private:
     // Shared with the table of values, which reads it whenever rows come
     // into view.
     std::shared_ptr<const TVerdadeira> FVerdadeira;
+    // The origin's x, while the window shows the page it came from.
     std::optional<Real> FX;
+    bool FAcompanha = true;
+    // A change of FAcompanha not yet spoken.
+    bool FAcompanhamentoMudou = false;
     std::string FFalhaDaPagina;
-    QString FDistribuicao;
 };
 
 // Opens the one analysis window of the origin, or brings it forward.

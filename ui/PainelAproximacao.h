@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -22,17 +23,17 @@ class TPainelAproximacao : public QWidget {
 public:
     explicit TPainelAproximacao(QWidget* pai);
 
-    // The page and its parameters; a page without an approximation disables
-    // the box, and parameters the page refuses leave nothing to compare.
-    void PoeDistribuicao(const TPagina& pagina, Real P1, Real P2, Real P3);
+    // The page and its parameters (none: they cannot be read); a page
+    // without an approximation disables the box, and parameters the page
+    // refuses or cannot read leave nothing to compare.
+    void PoeDistribuicao(const TPagina& pagina, const std::optional<std::array<Real, 3>>& parametros);
     // The region's exact probability as the probability tab has it (none:
     // no value), its description and its value as written there.
     void Consulta(const std::optional<TProbabilidade>& exata, const QString& descricao, const QString& textoDaExata,
                   const TFormatoDaAnalise& formato);
-    // Checked, on a page whose approximation applies.
-    bool Desenha() const;
-    // The chart's points with the normal's curve, when it is drawn.
-    void Acrescenta(TPontosDoGrafico& pontos) const;
+    // The normal whose curve the chart draws: while checked, on a page
+    // whose approximation applies; none otherwise.
+    std::optional<TAproximacaoNormal> Desenhada() const;
     // "Aproximação normal\tP(Y ≤ 7,5) = …", …: what is on view, for the
     // clipboard; none while unchecked.
     QStringList Linhas() const;
