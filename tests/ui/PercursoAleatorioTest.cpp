@@ -396,13 +396,16 @@ protected:
     // active page and its memory row.
     QString VerificaSeguimento() const
     {
+        // With parameters of its own the window offers to follow again.
+        if (const auto* acompanhar = Analise()->findChild<QPushButton*>("BBAcompanhar"); acompanhar && acompanhar->isEnabled())
+            return {};
         const TPagina& pagina = PaginaAtiva();
         const std::array<Real, 6> linha = InspecaoDaJanela::Memoria(*FJanela, FJanela->findChild<PageControl*>("PCDistro")->currentIndex());
         const QString cabecalho = Analise()->findChild<QLabel*>("LCabecalho")->text();
         QStringList esperados{QString::fromUtf8(pagina.Legenda) + " ("};
         const std::size_t parametros = pagina.Classica(0, 0, 0)->NumParametros();
         for (std::size_t k = 0; k < parametros; ++k)
-            esperados.append(" = " + QString::fromStdString(GeneralText(linha[k])));
+            esperados.append(" = " + QString::fromStdString(ExactGeneralText(linha[k])));
         esperados.append(", x = " + QString::fromStdString(GeneralText(linha[3])));
         for (const QString& esperado : std::as_const(esperados))
             if (!cabecalho.contains(esperado))
