@@ -25,6 +25,7 @@ protected:
     Real CalculaDensidade(Real x) const override;
     Real CalculaAcumulada(Real x) const override;
     Real CalculaCauda(Real x) const override;
+    Real CalculaIntervalo(Real a, Real b) const override;
     Real CalculaLnDensidade(Real x) const override;
     Real CalculaLnAcumulada(Real x) const override;
     Real CalculaLnCauda(Real x) const override;
@@ -101,6 +102,22 @@ Real TLogLogisticVerdadeira::CalculaDensidade(Real x) const
         return FAlfa * (PotenciaDaRazao(x, FBeta, -FAlfa) / x);
     const Real menor = v <= 1 ? v : 1 / v;
     return FAlfa * (menor / ((1 + menor) * (1 + menor)) / x);
+}
+
+// Where both tails round to the same value and the density varies too much
+// for the quadrature (alfa = 1e-30 from 1 to 1e400: F is 1/2 + 2.3e-28 at
+// both ends), the difference from its own form:
+// F(b) - F(a) = v_a expm1(alfa ln(b/a)) / ((1 + v_a)(1 + v_b)).
+Real TLogLogisticVerdadeira::CalculaIntervalo(Real a, Real b) const
+{
+    const Real diferenca = TVerdadeira::CalculaIntervalo(a, b);
+    if (diferenca != 0 || !(a > 0 && a < b && std::isfinite(b)))
+        return diferenca;
+    const Real razao = b / a;
+    const Real lnRazao = std::isfinite(razao) ? std::log1p((b - a) / a) : std::log(b) - std::log(a);
+    const Real va = PotenciaDaRazao(a, FBeta, FAlfa), vb = PotenciaDaRazao(b, FBeta, FAlfa);
+    const Real valor = va * std::expm1(FAlfa * lnRazao) / ((1 + va) * (1 + vb));
+    return std::isfinite(valor) && valor >= 0 && valor <= 1 ? valor : diferenca;
 }
 
 Real TLogLogisticVerdadeira::CalculaAcumulada(Real x) const

@@ -22,6 +22,11 @@ Real NaFaixaDeProbabilidade(Real p)
 // more than 1e-15 of the interval's logarithm in their difference.
 constexpr Real EstreitoDemais = 1e-3L;
 
+// The density is taken as a parabola in ln f only on a stretch this narrow
+// relative to its ends; two tails that round alike over a wide one (a
+// log-logistic of alfa = 1e-30 from 1 to 1e400) say nothing of its shape.
+constexpr Real LarguraEstreita = 1e-3L;
+
 // ln(1 - e^d) for d <= 0, each form where it keeps its digits.
 Real LnUmMenosExp(Real d)
 {
@@ -193,7 +198,7 @@ Real TVerdadeira::LnIntervalo(Real a, Real b) const
     const Real ateB = LnAcumulada(b);
     const Real alemDeA = LnCauda(antes);
     const Real razao = ateB < alemDeA ? LnAcumulada(antes) - ateB : LnCauda(b) - alemDeA;
-    if (!Discreta() && razao > -EstreitoDemais)
+    if (!Discreta() && razao > -EstreitoDemais && b - a <= LarguraEstreita * std::fmax(std::fabs(a), std::fabs(b)))
         return LnIntervaloEstreito(a, b);
     return (ateB < alemDeA ? ateB : alemDeA) + LnUmMenosExp(razao);
 }

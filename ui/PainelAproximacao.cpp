@@ -78,6 +78,8 @@ TPainelAproximacao::TPainelAproximacao(QWidget* pai) : QWidget(pai)
 
     connect(CBAproximacao, &QCheckBox::toggled, this, [this](bool marcada) {
         GBAproximacao->setVisible(marcada && CBAproximacao->isEnabled());
+        if (Marcada() && FPergunta)
+            Escreve(*FPergunta);
         emit Mudou();
     });
 }
@@ -102,14 +104,33 @@ void TPainelAproximacao::PoeDistribuicao(const TPagina& pagina, const std::optio
 
 std::optional<TAproximacaoNormal> TPainelAproximacao::Desenhada() const
 {
-    if (CBAproximacao->isEnabled() && CBAproximacao->isChecked() && FAproximacao && FAproximacao->SeAplica())
+    if (Marcada() && FAproximacao && FAproximacao->SeAplica())
         return FAproximacao;
     return std::nullopt;
 }
 
+bool TPainelAproximacao::Marcada() const
+{
+    return CBAproximacao->isEnabled() && CBAproximacao->isChecked();
+}
+
+// While the box is unchecked the fields are hidden and left as they are, so
+// that a screen reader hears no change of a field it cannot see; checking
+// the box writes the last question out.
 void TPainelAproximacao::Consulta(const std::optional<TProbabilidade>& exata, const QString& descricao,
                                   const QString& textoDaExata, const TFormatoDaAnalise& formato)
 {
+    FPergunta = TPergunta{exata, descricao, textoDaExata, formato};
+    if (Marcada())
+        Escreve(*FPergunta);
+}
+
+void TPainelAproximacao::Escreve(const TPergunta& pergunta)
+{
+    const std::optional<TProbabilidade>& exata = pergunta.Exata;
+    const QString& descricao = pergunta.Descricao;
+    const QString& textoDaExata = pergunta.TextoDaExata;
+    const TFormatoDaAnalise& formato = pergunta.Formato;
     QString aproximada = SemValor;
     QString diferenca = SemValor;
     QString relativa = SemValor;
@@ -149,7 +170,7 @@ void TPainelAproximacao::MostraRegra(const TFormatoDaAnalise& formato)
 
 QStringList TPainelAproximacao::Linhas() const
 {
-    if (!CBAproximacao->isEnabled() || !CBAproximacao->isChecked())
+    if (!Marcada())
         return {};
     return {"Aproximada\t" + EAproximada->text(), "Exata\t" + EExata->text(), "Diferença\t" + EDiferenca->text(),
             "Diferença relativa\t" + EDiferencaRelativa->text(), "Regra prática\t" + LRegraPratica->text()};

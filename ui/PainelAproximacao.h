@@ -43,6 +43,16 @@ signals:
     void Mudou();
 
 private:
+    // The last question asked of the panel, written out while it is shown.
+    struct TPergunta {
+        std::optional<TProbabilidade> Exata;
+        QString Descricao;
+        QString TextoDaExata;
+        TFormatoDaAnalise Formato;
+    };
+
+    bool Marcada() const;
+    void Escreve(const TPergunta& pergunta);
     void MostraRegra(const TFormatoDaAnalise& formato);
 
     QCheckBox* CBAproximacao = nullptr;
@@ -54,5 +64,6 @@ private:
     QLabel* LRegraPratica = nullptr;
 
     std::optional<TAproximacaoNormal> FAproximacao;
+    std::optional<TPergunta> FPergunta;
     std::string FFalha;
 };

@@ -37,8 +37,10 @@ TEST_P(Intervalos, MeetTheirValue)
     const Real obtido = lei->Intervalo(caso.A, caso.B);
     if (caso.Esperado == 0 || caso.Esperado == 1)
         EXPECT_EQ(obtido, caso.Esperado);
-    else
+    else {
         EXPECT_NEAR(obtido / caso.Esperado, 1, 1e-15L);
+        EXPECT_NEAR(lei->LnIntervalo(caso.A, caso.B), std::log(caso.Esperado), 1e-15L);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,7 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Caso{"normal", 0, 1, -Infinito, Infinito, 1}, Caso{"normal", 0, 1, Infinito, Infinito, 0},
                     Caso{"log-normal", 0, 1, -5, 1, 0.5L}, Caso{"exponencial", 1, 0, -1, 0, 0},
                     Caso{"geometrica", 0.5L, 0, 0, Infinito, 1}, Caso{"geometrica", 1, 0, 0, 0, 1},
-                    Caso{"geometrica", 1, 0, 1, 5, 0}));
+                    Caso{"geometrica", 1, 0, 1, 5, 0},
+                    // Both tails round to 1/2 and the density spans 400
+                    // decades: alfa ln(1e400)/4.
+                    Caso{"log-logistic", 1e-30L, 1, 1, 1e400L, 2.302585092994045684017991e-28L}));
 
 // Beyond 2^63 the whole numbers between two ends are not all reals: the
 // interval is the tails' difference, about Phi(0.1407) - 1/2 here, and it
