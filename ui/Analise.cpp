@@ -2,6 +2,7 @@
 
 #include "Acessivel.h"
 #include "AcoesDaAnalise.h"
+#include "CalculoDoGrafico.h"
 #include "Anuncio.h"
 #include "ExibeFalha.h"
 #include "GraficoAnalise.h"
@@ -106,9 +107,12 @@ void TFormAnalise::CriaControles()
     auto* formaAlgarismos = new QFormLayout;
     formaAlgarismos->addRow("Algarismos significativos", SEAlgarismos);
 
-    auto* acoes = new TAcoesDaAnalise(
-        this, *CHGrafico, [this] { return LinhasDoResultado(); },
-        [this] { return LCabecalho->text() + (Sombreado().isEmpty() ? QString() : " — " + Sombreado()); });
+    // A picture of the chart waits for its last points, so it shows what
+    // the numbers say.
+    auto* acoes = new TAcoesDaAnalise(this, *CHGrafico, [this] { return LinhasDoResultado(); }, [this] {
+        FCalculoDoGrafico->Conclui();
+        return LCabecalho->text() + (Sombreado().isEmpty() ? QString() : " — " + Sombreado());
+    });
     // F1 opens the main window's guide, so both windows share one.
     auto* AcaoGuia = new QAction(this);
     AcaoGuia->setObjectName("AcaoGuia");
@@ -135,6 +139,7 @@ void TFormAnalise::CriaControles()
     janela->addLayout(corpo, 1);
 
     LAnuncio = new TAnuncio(this);
+    FCalculoDoGrafico = new TCalculoDoGrafico(this);
     // What the user changes here is spoken once the typing pauses; what
     // follows the main window is not, since that window speaks for itself.
     const auto recalcula = Protegido([this] {
@@ -248,6 +253,7 @@ void TFormAnalise::Recalcula()
 void TFormAnalise::DesenhaGrafico()
 {
     if (!FVerdadeira) {
+        FCalculoDoGrafico->Cancela();
         PoeTexto(LNota, QString());
         CHGrafico->Limpa();
         PoeDescricao(CHGrafico, LCabecalho->text());
@@ -267,16 +273,31 @@ void TFormAnalise::DesenhaGrafico()
         marcas.insert(marcas.end(), limites.begin(), limites.end());
     }
     const QString sombreado = Sombreado();
-    try {
-        const TPontosDoGrafico pontos = CBAcumulada->isChecked() ? CalculaPontosAcumulados(*FVerdadeira, faixas, marcas)
-                                                                  : CalculaPontos(*FVerdadeira, faixas, marcas);
-        CHGrafico->Mostra(pontos, sombreado);
-        PoeTexto(LNota, ComPontoFinal(pontos.Nota));
-    } catch (const std::exception& e) {
-        CHGrafico->Limpa();
-        PoeTexto(LNota, ComPontoFinal(TextoDaFalha(e)));
-    }
-    PoeDescricao(CHGrafico, LCabecalho->text() + (sombreado.isEmpty() ? QString() : "; área sombreada: " + sombreado));
+    const QString descricao =
+        LCabecalho->text() + (sombreado.isEmpty() ? QString() : "; área sombreada: " + sombreado);
+    FCalculoDoGrafico->Pede(
+        [verdadeira = FVerdadeira, faixas = std::move(faixas), marcas = std::move(marcas),
+         acumulada = CBAcumulada->isChecked()] {
+            return acumulada ? CalculaPontosAcumulados(*verdadeira, faixas, marcas)
+                             : CalculaPontos(*verdadeira, faixas, marcas);
+        },
+        [this, sombreado, descricao](const TPontosDoGrafico* pontos, const std::exception_ptr& falha) {
+            try {
+                if (falha)
+                    std::rethrow_exception(falha);
+                CHGrafico->Mostra(*pontos, sombreado);
+                PoeTexto(LNota, ComPontoFinal(pontos->Nota));
+            } catch (const std::exception& e) {
+                CHGrafico->Limpa();
+                PoeTexto(LNota, ComPontoFinal(TextoDaFalha(e)));
+            }
+            PoeDescricao(CHGrafico, descricao);
+        });
+}
+
+bool TFormAnalise::GraficoEmDia() const
+{
+    return FCalculoDoGrafico->EmDia();
 }
 
 QString TFormAnalise::Sombreado() const

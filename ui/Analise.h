@@ -15,6 +15,7 @@ class QLabel;
 class QSpinBox;
 class QTabWidget;
 class TAnuncio;
+class TCalculoDoGrafico;
 class TGraficoAnalise;
 class TPainelMomentos;
 class TPainelProbabilidade;
@@ -40,6 +41,9 @@ public:
     // The rows "Copiar resultado" puts on the clipboard: quantity, a tab,
     // and the value as the window shows it.
     QStringList LinhasDoResultado() const;
+    // The chart shows the last change; it follows the numbers when its
+    // points are ready.
+    bool GraficoEmDia() const;
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -49,6 +53,7 @@ private:
     void CriaControles();
     void PosicionaJanela();
     void GuardaGeometria() const;
+    // Asks for the chart of what the window shows; it is drawn when ready.
     void DesenhaGrafico();
     void MostraMensagens();
     // The shaded region and its value: "P(X ≤ 2) = 0,6321205588".
@@ -71,8 +76,10 @@ private:
     TPainelMomentos* GBMomentos = nullptr;
     QSpinBox* SEAlgarismos = nullptr;
     TAnuncio* LAnuncio = nullptr;
+    TCalculoDoGrafico* FCalculoDoGrafico = nullptr;
 
-    std::unique_ptr<TVerdadeira> FVerdadeira;
+    // Shared with the chart's computation in progress.
+    std::shared_ptr<const TVerdadeira> FVerdadeira;
     std::optional<Real> FX;
     std::string FFalhaDaPagina;
     QString FDistribuicao;
