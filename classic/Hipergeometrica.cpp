@@ -25,6 +25,20 @@ boost::math::hypergeometric_distribution<Real> Lei(std::int32_t populacao, std::
 // is held to [0, 1], as the true values hold it.
 constexpr std::int32_t PopulacaoDeBoost = 100000;
 
+// The Stirling correction these masses have always been summed with on this
+// page: ln Gamma up to 15, seven terms of the series beyond. The kernels'
+// own is closer for small counts and would move the page's last bits.
+Real CorrecaoDaPagina(Real n)
+{
+    constexpr Real LnRaizDoisPi = 0.918938533204672741780329736405617639861L;
+    if (n <= 15)
+        return std::lgamma(n + 1) - ((n + 0.5L) * std::log(n) - n + LnRaizDoisPi);
+    constexpr Real S0 = 1.0L / 12, S1 = 1.0L / 360, S2 = 1.0L / 1260, S3 = 1.0L / 1680, S4 = 1.0L / 1188,
+                   S5 = 691.0L / 360360, S6 = 1.0L / 156;
+    const Real nn = n * n;
+    return (S0 - (S1 - (S2 - (S3 - (S4 - (S5 - S6 / nn) / nn) / nn) / nn) / nn) / nn) / n;
+}
+
 } // namespace
 
 // As on the binomial page, a count beyond the draws is admitted: its mass
@@ -69,7 +83,7 @@ Real THipergeometrica::Massa(std::int32_t x) const
     if (x < Menor() || x > Maior())
         return 0;
     if (FPopulacao > PopulacaoDeBoost)
-        return TMassasHipergeometricas(FPopulacao, FSucessos, FRetiradas).Massa(x);
+        return TMassasHipergeometricas(FPopulacao, FSucessos, FRetiradas, CorrecaoDaPagina).Massa(x);
     return ValorBoost(Nome(), "Massa",
                       [&] { return pdf(Lei(FPopulacao, FSucessos, FRetiradas), static_cast<unsigned>(x)); });
 }
@@ -83,7 +97,7 @@ Real THipergeometrica::Acumulada(std::int32_t x) const
     if (x >= Maior())
         return 1;
     if (FPopulacao > PopulacaoDeBoost)
-        return std::fmin(std::fmax(TMassasHipergeometricas(FPopulacao, FSucessos, FRetiradas).AcumuladaEm(x), 0.0L), 1.0L);
+        return std::fmin(std::fmax(TMassasHipergeometricas(FPopulacao, FSucessos, FRetiradas, CorrecaoDaPagina).AcumuladaEm(x), 0.0L), 1.0L);
     return ValorBoost(Nome(), "Probabilidade acumulada",
                       [&] { return cdf(Lei(FPopulacao, FSucessos, FRetiradas), static_cast<unsigned>(x)); });
 }

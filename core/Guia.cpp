@@ -6,10 +6,6 @@
 
 namespace {
 
-// A fraction laid out on one line: the numerator raised, the denominator
-// lowered, the fraction slash between.
-#define FR(n, d) "<sup>" n "</sup>&frasl;<sub>" d "</sub>"
-
 using Momento = std::optional<Real>;
 
 const Real Pi = std::numbers::pi_v<Real>;
@@ -22,7 +18,7 @@ const std::array<TEntradaDoGuia, NumeroDePaginas> Entradas{{
      1,
      {{{"Média", "Média θ do tempo de espera (θ > 0); a taxa de eventos é 1/θ"}}},
      "x ≥ 0",
-     "f(x) = " FR("1", "θ") " e<sup>−x/θ</sup>",
+     "f(x) = (1/θ) e<sup>−x/θ</sup>",
      "F(x) = 1 − e<sup>−x/θ</sup>",
      "E[X] = θ",
      "Var[X] = θ<sup>2</sup>",
@@ -39,8 +35,8 @@ const std::array<TEntradaDoGuia, NumeroDePaginas> Entradas{{
      {{{"Alfa", "Forma α (α > 0): quanto maior, mais simétrica"},
        {"Beta", "Escala β (β > 0): multiplica a variável; a média é αβ"}}},
      "x ≥ 0",
-     "f(x) = " FR("x<sup>α−1</sup> e<sup>−x/β</sup>", "Γ(α) β<sup>α</sup>"),
-     "F(x) = P(α, x/β) = " FR("γ(α, x/β)", "Γ(α)") " (função gama incompleta regularizada)",
+     "f(x) = x<sup>α−1</sup> e<sup>−x/β</sup> / (Γ(α) β<sup>α</sup>)",
+     "F(x) = P(α, x/β) = γ(α, x/β) / Γ(α) (função gama incompleta regularizada)",
      "E[X] = αβ",
      "Var[X] = αβ<sup>2</sup>",
      "α = 1 dá a Exponencial de média β; α = k/2 e β = 2 dão a Qui-quadrado com k graus de liberdade. "
@@ -55,10 +51,10 @@ const std::array<TEntradaDoGuia, NumeroDePaginas> Entradas{{
      {{{"Alfa", "Forma α (α > 0): a média existe se α > 1 e a variância se α > 2"},
        {"Beta", "Escala β (β > 0): é a mediana"}}},
      "x ≥ 0",
-     "f(x) = " FR("(α/β) (x/β)<sup>α−1</sup>", "(1 + (x/β)<sup>α</sup>)<sup>2</sup>"),
-     "F(x) = " FR("1", "1 + (x/β)<sup>−α</sup>"),
-     "E[X] = " FR("βπ/α", "sen(π/α)") " se α &gt; 1 (sem média se α ≤ 1)",
-     "Var[X] = β<sup>2</sup> (" FR("2b", "sen 2b") " − " FR("b<sup>2</sup>", "sen<sup>2</sup> b") ")"
+     "f(x) = (α/β) (x/β)<sup>α−1</sup> / [1 + (x/β)<sup>α</sup>]<sup>2</sup>",
+     "F(x) = 1 / [1 + (x/β)<sup>−α</sup>]",
+     "E[X] = (βπ/α) / sen(π/α) se α &gt; 1 (sem média se α ≤ 1)",
+     "Var[X] = β<sup>2</sup> [2b / sen(2b) − b<sup>2</sup> / sen<sup>2</sup>(b)]"
      ", com b = π/α, se α &gt; 2 (sem variância se α ≤ 2)",
      "ln X segue a logística de posição ln β e escala 1/α. É a Log-normal com a normal trocada pela logística.",
      [](Real a, Real b, Real) -> Momento {
@@ -79,8 +75,8 @@ const std::array<TEntradaDoGuia, NumeroDePaginas> Entradas{{
      {{{"Média", "Média μ: o centro da curva"},
        {"Desvio Padrão", "Desvio padrão σ (σ > 0): a dispersão em torno da média"}}},
      "−∞ &lt; x &lt; ∞",
-     "f(x) = " FR("1", "σ√(2π)") " e<sup>−(x−μ)<sup>2</sup>/(2σ<sup>2</sup>)</sup>",
-     "F(x) = Φ(" FR("x − μ", "σ") "), com Φ a acumulada da normal padrão",
+     "f(x) = [1 / (σ√(2π))] exp[−(x − μ)<sup>2</sup> / (2σ<sup>2</sup>)]",
+     "F(x) = Φ((x − μ)/σ), com Φ a acumulada da normal padrão",
      "E[X] = μ",
      "Var[X] = σ<sup>2</sup>",
      "ln X é Normal quando X é Log-normal. A t de Student tende à normal padrão quando ν cresce. Aproxima a "
@@ -94,12 +90,12 @@ const std::array<TEntradaDoGuia, NumeroDePaginas> Entradas{{
      3,
      {{{"a", "Mínimo a"}, {"b", "Máximo b (a < b)"}, {"c", "Moda c, o valor mais provável (a < c < b)"}}},
      "a ≤ x ≤ b",
-     "f(x) = " FR("2(x − a)", "(b − a)(c − a)") " se a ≤ x ≤ c; &nbsp; f(x) = " FR("2(b − x)", "(b − a)(b − c)")
+     "f(x) = 2(x − a) / [(b − a)(c − a)] se a ≤ x ≤ c; &nbsp; f(x) = 2(b − x) / [(b − a)(b − c)]"
      " se c &lt; x ≤ b",
-     "F(x) = " FR("(x − a)<sup>2</sup>", "(b − a)(c − a)") " se a ≤ x ≤ c; &nbsp; F(x) = 1 − "
-     FR("(b − x)<sup>2</sup>", "(b − a)(b − c)") " se c &lt; x ≤ b",
-     "E[X] = " FR("a + b + c", "3"),
-     "Var[X] = " FR("a<sup>2</sup> + b<sup>2</sup> + c<sup>2</sup> − ab − ac − bc", "18"),
+     "F(x) = (x − a)<sup>2</sup> / [(b − a)(c − a)] se a ≤ x ≤ c; &nbsp; F(x) = 1 − "
+     "(b − x)<sup>2</sup> / [(b − a)(b − c)] se c &lt; x ≤ b",
+     "E[X] = (a + b + c)/3",
+     "Var[X] = (a<sup>2</sup> + b<sup>2</sup> + c<sup>2</sup> − ab − ac − bc)/18",
      "A soma de duas Uniformes independentes de mesma largura é Triangular simétrica.",
      [](Real a, Real b, Real c) -> Momento { return (a + b + c) / 3; },
      [](Real a, Real b, Real c) -> Momento { return (a * a + b * b + c * c - a * b - a * c - b * c) / 18; }},
@@ -109,10 +105,10 @@ const std::array<TEntradaDoGuia, NumeroDePaginas> Entradas{{
      2,
      {{{"a", "Início a do intervalo"}, {"b", "Fim b do intervalo (a < b)"}}},
      "a ≤ x ≤ b",
-     "f(x) = " FR("1", "b − a"),
-     "F(x) = " FR("x − a", "b − a"),
-     "E[X] = " FR("a + b", "2"),
-     "Var[X] = " FR("(b − a)<sup>2</sup>", "12"),
+     "f(x) = 1/(b − a)",
+     "F(x) = (x − a)/(b − a)",
+     "E[X] = (a + b)/2",
+     "Var[X] = (b − a)<sup>2</sup>/12",
      "Com a = 0 e b = 1 é a Beta com α = β = 1. A Uniforme Discreta é a sua versão nos inteiros.",
      [](Real a, Real b, Real) -> Momento { return (a + b) / 2; },
      [](Real a, Real b, Real) -> Momento { return (b - a) * (b - a) / 12; }},
@@ -123,8 +119,8 @@ const std::array<TEntradaDoGuia, NumeroDePaginas> Entradas{{
      {{{"Alfa", "Forma α (α > 0): α > 1 desgaste, α = 1 taxa constante, α < 1 falhas precoces"},
        {"Beta", "Escala β (β > 0): 63,2% dos itens falham antes de β"}}},
      "x ≥ 0",
-     "f(x) = " FR("α", "β") " (x/β)<sup>α−1</sup> e<sup>−(x/β)<sup>α</sup></sup>",
-     "F(x) = 1 − e<sup>−(x/β)<sup>α</sup></sup>",
+     "f(x) = (α/β) (x/β)<sup>α−1</sup> exp[−(x/β)<sup>α</sup>]",
+     "F(x) = 1 − exp[−(x/β)<sup>α</sup>]",
      "E[X] = β Γ(1 + 1/α)",
      "Var[X] = β<sup>2</sup> [Γ(1 + 2/α) − Γ(1 + 1/α)<sup>2</sup>]",
      "α = 1 dá a Exponencial de média β.",
@@ -140,9 +136,8 @@ const std::array<TEntradaDoGuia, NumeroDePaginas> Entradas{{
      2,
      {{{"n", "Número n de tentativas (inteiro, n ≥ 1)"}, {"p", "Probabilidade p de sucesso em cada tentativa"}}},
      "x = 0, 1, …, n",
-     "P(X = x) = (<sup>n</sup><sub>x</sub>) p<sup>x</sup> (1 − p)<sup>n−x</sup>, com (<sup>n</sup><sub>x</sub>) = "
-     FR("n!", "x! (n − x)!"),
-     "F(x) = ∑<sub>i=0</sub><sup>x</sup> (<sup>n</sup><sub>i</sub>) p<sup>i</sup> (1 − p)<sup>n−i</sup>",
+     "P(X = x) = C(n, x) p<sup>x</sup> (1 − p)<sup>n−x</sup>, com C(n, x) = n! / [x! (n − x)!]",
+     "F(x) = ∑<sub>i=0</sub><sup>x</sup> C(n, i) p<sup>i</sup> (1 − p)<sup>n−i</sup>",
      "E[X] = np",
      "Var[X] = np(1 − p)",
      "n = 1 é a Bernoulli. Com n grande e p pequeno aproxima a Poisson de média np; com np ≥ 5 e "
@@ -158,11 +153,11 @@ const std::array<TEntradaDoGuia, NumeroDePaginas> Entradas{{
      {{{"n", "Número n de sucessos esperados (inteiro, n ≥ 1)"},
        {"p", "Probabilidade p de sucesso em cada tentativa"}}},
      "x = 0, 1, 2, … (fracassos; o total de tentativas é x + n)",
-     "P(X = x) = (<sup>x+n−1</sup><sub>x</sub>) p<sup>n</sup> (1 − p)<sup>x</sup>",
-     "F(x) = ∑<sub>i=0</sub><sup>x</sup> (<sup>i+n−1</sup><sub>i</sub>) p<sup>n</sup> (1 − p)<sup>i</sup> = "
+     "P(X = x) = C(x + n − 1, x) p<sup>n</sup> (1 − p)<sup>x</sup>, com C(m, x) = m! / [x! (m − x)!]",
+     "F(x) = ∑<sub>i=0</sub><sup>x</sup> C(i + n − 1, i) p<sup>n</sup> (1 − p)<sup>i</sup> = "
      "I<sub>p</sub>(n, x + 1)",
-     "E[X] = " FR("n(1 − p)", "p"),
-     "Var[X] = " FR("n(1 − p)", "p<sup>2</sup>"),
+     "E[X] = n(1 − p)/p",
+     "Var[X] = n(1 − p)/p<sup>2</sup>",
      "n = 1 é a Geométrica. É a soma de n Geométricas independentes com o mesmo p.",
      [](Real n, Real p, Real) -> Momento { return n * (1 - p) / p; },
      [](Real n, Real p, Real) -> Momento { return n * (1 - p) / (p * p); }},
@@ -174,8 +169,8 @@ const std::array<TEntradaDoGuia, NumeroDePaginas> Entradas{{
      "x = 0, 1, 2, … (fracassos antes do primeiro sucesso; começa em 0)",
      "P(X = x) = p (1 − p)<sup>x</sup>",
      "F(x) = 1 − (1 − p)<sup>x+1</sup>",
-     "E[X] = " FR("1 − p", "p"),
-     "Var[X] = " FR("1 − p", "p<sup>2</sup>"),
+     "E[X] = (1 − p)/p",
+     "Var[X] = (1 − p)/p<sup>2</sup>",
      "É a Binomial Negativa com n = 1. Sem memória, como a Exponencial. O número de tentativas até o "
      "primeiro sucesso, contando-o, é X + 1.",
      [](Real p, Real, Real) -> Momento { return (1 - p) / p; },
@@ -186,8 +181,8 @@ const std::array<TEntradaDoGuia, NumeroDePaginas> Entradas{{
      1,
      {{{"Média", "Média λ de eventos no intervalo (λ > 0)"}}},
      "x = 0, 1, 2, …",
-     "P(X = x) = " FR("e<sup>−λ</sup> λ<sup>x</sup>", "x!"),
-     "F(x) = ∑<sub>i=0</sub><sup>x</sup> " FR("e<sup>−λ</sup> λ<sup>i</sup>", "i!") " = Q(x + 1, λ)",
+     "P(X = x) = e<sup>−λ</sup> λ<sup>x</sup> / x!",
+     "F(x) = ∑<sub>i=0</sub><sup>x</sup> e<sup>−λ</sup> λ<sup>i</sup> / i! = Q(x + 1, λ)",
      "E[X] = λ",
      "Var[X] = λ",
      "Limite da Binomial com n grande, p pequeno e np = λ. Os intervalos entre os eventos são Exponenciais de "
@@ -200,10 +195,10 @@ const std::array<TEntradaDoGuia, NumeroDePaginas> Entradas{{
      2,
      {{{"i", "Menor valor i (inteiro)"}, {"j", "Maior valor j (inteiro, j ≥ i); i e j inclusive"}}},
      "x = i, i + 1, …, j",
-     "P(X = x) = " FR("1", "j − i + 1"),
-     "F(x) = " FR("x − i + 1", "j − i + 1"),
-     "E[X] = " FR("i + j", "2"),
-     "Var[X] = " FR("(j − i + 1)<sup>2</sup> − 1", "12"),
+     "P(X = x) = 1/(j − i + 1)",
+     "F(x) = (x − i + 1)/(j − i + 1)",
+     "E[X] = (i + j)/2",
+     "Var[X] = [(j − i + 1)<sup>2</sup> − 1]/12",
      "É a versão nos inteiros da Uniforme.",
      [](Real i, Real j, Real) -> Momento { return (i + j) / 2; },
      [](Real i, Real j, Real) -> Momento { return ((j - i + 1) * (j - i + 1) - 1) / 12; }},
@@ -214,10 +209,10 @@ const std::array<TEntradaDoGuia, NumeroDePaginas> Entradas{{
      1,
      {{{"ν", "Graus de liberdade ν (ν > 0), em geral o tamanho da amostra menos 1"}}},
      "−∞ &lt; x &lt; ∞",
-     "f(x) = " FR("Γ((ν + 1)/2)", "√(νπ) Γ(ν/2)") " (1 + " FR("x<sup>2</sup>", "ν") ")<sup>−(ν+1)/2</sup>",
-     "F(x) = 1 − ½ I<sub>ν/(ν+x<sup>2</sup>)</sub>(ν/2, ½) para x ≥ 0, e F(−x) = 1 − F(x)",
+     "f(x) = Γ((ν + 1)/2) / [√(νπ) Γ(ν/2)] · (1 + x<sup>2</sup>/ν)<sup>−(ν+1)/2</sup>",
+     "F(x) = 1 − ½ I<sub>z</sub>(ν/2, ½), com z = ν/(ν + x<sup>2</sup>), para x ≥ 0, e F(−x) = 1 − F(x)",
      "E[X] = 0 se ν &gt; 1 (sem média se ν ≤ 1)",
-     "Var[X] = " FR("ν", "ν − 2") " se ν &gt; 2 (sem variância se ν ≤ 2)",
+     "Var[X] = ν/(ν − 2) se ν &gt; 2 (sem variância se ν ≤ 2)",
      "Tende à Normal padrão quando ν cresce. ν = 1 é a Cauchy. X<sup>2</sup> é F de Snedecor com d1 = 1 e "
      "d2 = ν.",
      [](Real v, Real, Real) -> Momento {
@@ -237,7 +232,7 @@ const std::array<TEntradaDoGuia, NumeroDePaginas> Entradas{{
      1,
      {{{"k", "Graus de liberdade k (k > 0)"}}},
      "x ≥ 0",
-     "f(x) = " FR("x<sup>k/2−1</sup> e<sup>−x/2</sup>", "2<sup>k/2</sup> Γ(k/2)"),
+     "f(x) = x<sup>k/2−1</sup> e<sup>−x/2</sup> / [2<sup>k/2</sup> Γ(k/2)]",
      "F(x) = P(k/2, x/2) (função gama incompleta regularizada)",
      "E[X] = k",
      "Var[X] = 2k",
@@ -253,11 +248,10 @@ const std::array<TEntradaDoGuia, NumeroDePaginas> Entradas{{
      {{{"d1", "Graus de liberdade d1 do numerador (d1 > 0)"},
        {"d2", "Graus de liberdade d2 do denominador (d2 > 0)"}}},
      "x ≥ 0",
-     "f(x) = " FR("1", "x B(d1/2, d2/2)")
-     " √(" FR("(d1 x)<sup>d1</sup> d2<sup>d2</sup>", "(d1 x + d2)<sup>d1+d2</sup>") ")",
-     "F(x) = I<sub>d1x/(d1x+d2)</sub>(d1/2, d2/2) (função beta incompleta regularizada)",
-     "E[X] = " FR("d2", "d2 − 2") " se d2 &gt; 2 (sem média se d2 ≤ 2)",
-     "Var[X] = " FR("2 d2<sup>2</sup> (d1 + d2 − 2)", "d1 (d2 − 2)<sup>2</sup> (d2 − 4)")
+     "f(x) = [1 / (x B(d1/2, d2/2))] · √[(d1 x)<sup>d1</sup> d2<sup>d2</sup> / (d1 x + d2)<sup>d1+d2</sup>]",
+     "F(x) = I<sub>z</sub>(d1/2, d2/2), com z = d1 x/(d1 x + d2) (função beta incompleta regularizada)",
+     "E[X] = d2/(d2 − 2) se d2 &gt; 2 (sem média se d2 ≤ 2)",
+     "Var[X] = 2 d2<sup>2</sup> (d1 + d2 − 2) / [d1 (d2 − 2)<sup>2</sup> (d2 − 4)]"
      " se d2 &gt; 4 (sem variância se d2 ≤ 4)",
      "X = (U/d1)/(V/d2) com U e V Qui-quadrado independentes com d1 e d2 graus. O quadrado da t de Student "
      "com ν é F com d1 = 1 e d2 = ν. d1X/(d1X + d2) é Beta com α = d1/2 e β = d2/2.",
@@ -278,10 +272,10 @@ const std::array<TEntradaDoGuia, NumeroDePaginas> Entradas{{
      2,
      {{{"μ", "Média μ de ln X (não de X)"}, {"σ", "Desvio padrão σ de ln X (σ > 0)"}}},
      "x &gt; 0",
-     "f(x) = " FR("1", "xσ√(2π)") " e<sup>−(ln x − μ)<sup>2</sup>/(2σ<sup>2</sup>)</sup>",
-     "F(x) = Φ(" FR("ln x − μ", "σ") ")",
-     "E[X] = e<sup>μ + σ<sup>2</sup>/2</sup>",
-     "Var[X] = (e<sup>σ<sup>2</sup></sup> − 1) e<sup>2μ + σ<sup>2</sup></sup>",
+     "f(x) = [1 / (xσ√(2π))] exp[−(ln x − μ)<sup>2</sup> / (2σ<sup>2</sup>)]",
+     "F(x) = Φ((ln x − μ)/σ)",
+     "E[X] = exp(μ + σ<sup>2</sup>/2)",
+     "Var[X] = [exp(σ<sup>2</sup>) − 1] exp(2μ + σ<sup>2</sup>)",
      "ln X é Normal de média μ e desvio padrão σ; a mediana de X é e<sup>μ</sup>.",
      [](Real m, Real s, Real) -> Momento { return std::exp(m + s * s / 2); },
      [](Real m, Real s, Real) -> Momento { return std::expm1(s * s) * std::exp(2 * m + s * s); }},
@@ -291,11 +285,10 @@ const std::array<TEntradaDoGuia, NumeroDePaginas> Entradas{{
      2,
      {{{"Alfa", "Forma α (α > 0): puxa a massa para 1"}, {"Beta", "Forma β (β > 0): puxa a massa para 0"}}},
      "0 ≤ x ≤ 1",
-     "f(x) = " FR("x<sup>α−1</sup> (1 − x)<sup>β−1</sup>", "B(α, β)") ", com B(α, β) = "
-     FR("Γ(α) Γ(β)", "Γ(α + β)"),
+     "f(x) = x<sup>α−1</sup> (1 − x)<sup>β−1</sup> / B(α, β), com B(α, β) = Γ(α) Γ(β) / Γ(α + β)",
      "F(x) = I<sub>x</sub>(α, β) (função beta incompleta regularizada)",
-     "E[X] = " FR("α", "α + β"),
-     "Var[X] = " FR("αβ", "(α + β)<sup>2</sup> (α + β + 1)"),
+     "E[X] = α/(α + β)",
+     "Var[X] = αβ / [(α + β)<sup>2</sup> (α + β + 1)]",
      "α = β = 1 é a Uniforme de 0 a 1. Se X é F de Snedecor, d1X/(d1X + d2) é Beta com α = d1/2 e "
      "β = d2/2.",
      [](Real a, Real b, Real) -> Momento { return a / (a + b); },
@@ -309,10 +302,10 @@ const std::array<TEntradaDoGuia, NumeroDePaginas> Entradas{{
        {"K", "Número K de sucessos na população (inteiro, K ≤ N)"},
        {"n", "Tamanho n da amostra, sem reposição (inteiro, n ≤ N)"}}},
      "x = max(0, n − N + K), …, min(n, K)",
-     "P(X = x) = " FR("(<sup>K</sup><sub>x</sub>) (<sup>N−K</sup><sub>n−x</sub>)", "(<sup>N</sup><sub>n</sub>)"),
+     "P(X = x) = C(K, x) C(N − K, n − x) / C(N, n), com C(m, k) = m! / [k! (m − k)!]",
      "F(x) = ∑<sub>i≤x</sub> P(X = i)",
-     "E[X] = n " FR("K", "N"),
-     "Var[X] = n " FR("K", "N") " " FR("N − K", "N") " " FR("N − n", "N − 1"),
+     "E[X] = nK/N",
+     "Var[X] = n (K/N) [(N − K)/N] [(N − n)/(N − 1)]",
      "Com N grande perto de n, aproxima a Binomial com n e p = K/N (tirar com reposição).",
      [](Real N, Real K, Real n) -> Momento { return n * K / N; },
      [](Real N, Real K, Real n) -> Momento {
@@ -321,8 +314,6 @@ const std::array<TEntradaDoGuia, NumeroDePaginas> Entradas{{
          return n * (K / N) * ((N - K) / N) * ((N - n) / (N - 1));
      }},
 }};
-
-#undef FR
 
 // The plain texts (also shown as tooltips) made safe inside HTML.
 std::string Escapa(std::string_view texto)
@@ -364,12 +355,15 @@ std::string HtmlDoGuia(const TEntradaDoGuia& entrada)
     }
     html += "</ul><h3>Suporte</h3><p>";
     html += entrada.Suporte;
-    html += "</p><h3>Fórmulas</h3><p>";
+    // The formulas a size above the text, so that their exponents and
+    // indices read as well as the text does.
+    html += "</p><h3>Fórmulas</h3>";
     for (const char* formula : {entrada.Densidade, entrada.Acumulada, entrada.TextoDaMedia, entrada.TextoDaVariancia}) {
+        html += "<p style=\"font-size: large\">";
         html += formula;
-        html += "<br>";
+        html += "</p>";
     }
-    html += "</p><h3>Relações</h3><p>";
+    html += "<h3>Relações</h3><p>";
     html += entrada.Relacoes;
     html += "</p>";
     return html;

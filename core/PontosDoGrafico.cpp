@@ -1,5 +1,6 @@
 #include "PontosDoGrafico.h"
 
+#include "Corpo.h"
 #include "Exceptions.h"
 #include "NumberText.h"
 
@@ -10,16 +11,10 @@
 
 namespace {
 
-// The probability each tail may leave outside the drawn range.
-constexpr Real CaudaForaDoGrafico = 5e-5L;
 constexpr int AmostrasDaCurva = 801;
 constexpr int AmostrasDaSombra = 201;
 constexpr int GruposDeValores = 1000;
 constexpr double LarguraDaBarra = 0.8;
-// How far a heavy tail is drawn: this many interquartile ranges beyond the
-// quartiles (about 7 for the exponential's 1e-4, 2.4 for the normal's, so
-// light tails are drawn whole).
-constexpr Real QuartisAlemDosQuartis = 10;
 // A mark widens the range while it lies within this many body widths of it.
 constexpr Real MarcasAte = 5;
 // The chart works in doubles; values beyond this are drawn at it.
@@ -30,38 +25,11 @@ double ParaEixo(Real valor)
     return static_cast<double>(std::clamp<Real>(valor, -LimiteDoEixo, LimiteDoEixo));
 }
 
-// The range holding all but 2 * CaudaForaDoGrafico, cut to the body where a
-// tail is heavy.
-std::pair<Real, Real> Corpo(const TVerdadeira& verdadeira)
-{
-    Real inicio = verdadeira.Quantil(CaudaForaDoGrafico);
-    Real fim = verdadeira.QuantilSuperior(CaudaForaDoGrafico);
-    Real amplitude = 0;
-    Real q1 = 0;
-    Real q3 = 0;
-    try {
-        q1 = verdadeira.Quantil(0.25L);
-        q3 = verdadeira.QuantilSuperior(0.25L);
-        amplitude = q3 - q1;
-    } catch (const Exception&) {
-        // Without the quartiles the range is the quantiles' alone.
-    }
-    if (amplitude > 0 && std::isfinite(amplitude)) {
-        inicio = std::max(inicio, q1 - QuartisAlemDosQuartis * amplitude);
-        fim = std::min(fim, q3 + QuartisAlemDosQuartis * amplitude);
-    }
-    if (verdadeira.Discreta()) {
-        inicio = std::floor(inicio);
-        fim = std::ceil(fim);
-    }
-    return {inicio, fim};
-}
-
 // The body widened to the marks near it; the marks far from it are left
 // out and named.
 std::pair<Real, Real> Faixa(const TVerdadeira& verdadeira, const std::vector<TMarca>& marcas, std::string& nota)
 {
-    const auto [corpoInicio, corpoFim] = Corpo(verdadeira);
+    const auto [corpoInicio, corpoFim] = CorpoDaDistribuicao(verdadeira);
     // A point mass has no width to measure by: a mark within the point's own
     // magnitude is near it.
     const Real largura = corpoFim - corpoInicio;
@@ -289,7 +257,7 @@ TPontosDoGrafico SemMassa(const std::vector<TMarca>& marcas)
 TPontosDoGrafico Discreto(const TVerdadeira& verdadeira, const std::vector<TFaixa>& sombra,
                           const std::vector<TMarca>& marcas)
 {
-    if (!std::isfinite(verdadeira.Quantil(CaudaForaDoGrafico)))
+    if (!std::isfinite(verdadeira.Quantil(CaudaForaDoCorpo)))
         return SemMassa(marcas);
     std::string foraDoGrafico;
     const auto [inicio, fim] = Faixa(verdadeira, marcas, foraDoGrafico);

@@ -52,6 +52,11 @@ struct TPontosDoGrafico {
     // region's probability is read on the F axis as the bands in Niveis.
     bool Acumulada = false;
     std::vector<std::pair<double, double>> Niveis;
+    // The approximating normal's density (its F in the cumulative view),
+    // drawn as a line over the rest, and its name for the legend; empty
+    // where none is shown.
+    std::vector<TPonto> Aproximacao;
+    std::string NomeDaAproximacao;
     // The marks inside the range, in the order given.
     std::vector<TMarcaDesenhada> Marcas;
     // Empty, or what the picture leaves out or simplifies.

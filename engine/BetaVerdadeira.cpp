@@ -2,7 +2,6 @@
 
 #include "BetaGrande.h"
 #include "BetaIncompleta.h"
-#include "BetaRegularizada.h"
 #include "FormaDaBeta.h"
 #include "InversaDeCauda.h"
 #include "PoliticaBoost.h"
@@ -103,17 +102,17 @@ Real TBetaVerdadeira::CalculaLnDensidade(Real x) const
 {
     if (x == 0 || x == 1)
         return std::log(CalculaDensidade(x));
-    return LnPrefixoBeta(FAlfa, FBeta, x, 1 - x) - std::log(x) - std::log1p(-x);
+    return LnPrefatorBeta(FAlfa, FBeta, PontoBeta(x)) - std::log(x) - std::log1p(-x);
 }
 
 Real TBetaVerdadeira::CalculaLnAcumulada(Real x) const
 {
-    return LnBetaIncompleta(FAlfa, FBeta, x, 1 - x).Inferior;
+    return LnBetaIncompleta(FAlfa, FBeta, PontoBeta(x)).Inferior;
 }
 
 Real TBetaVerdadeira::CalculaLnCauda(Real x) const
 {
-    return LnBetaIncompleta(FAlfa, FBeta, x, 1 - x).Superior;
+    return LnBetaIncompleta(FAlfa, FBeta, PontoBeta(x)).Superior;
 }
 
 Real TBetaVerdadeira::CalculaQuantil(Real p) const

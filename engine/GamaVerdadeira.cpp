@@ -1,6 +1,6 @@
 #include "GamaVerdadeira.h"
 
-#include "Dupla.h"
+#include "RealDuplo.h"
 #include "GamaGrande.h"
 #include "GamaRegularizada.h"
 #include "PoliticaBoost.h"
@@ -49,10 +49,10 @@ std::optional<Real> QuantilDaSerie(Real alfa, Real beta, Real lnP)
 {
     if (!(alfa < 1))
         return std::nullopt;
-    const TDupla lnU = QuocienteDuplo(SomaExata(lnP, LnGamaUmMais(alfa)), {alfa, 0});
+    const TRealDuplo lnU = SomaExata(lnP, LnGamaUmMais(alfa)) / TRealDuplo{alfa, 0};
     if (!(lnU.Alto < LnPontoDaSerie))
         return std::nullopt;
-    const TDupla lnX = SomaExata(lnU.Alto, std::log(beta));
+    const TRealDuplo lnX = SomaExata(lnU.Alto, std::log(beta));
     const Real x = std::exp(lnX.Alto) * std::exp(lnX.Baixo + lnU.Baixo);
     if (!(x >= MenorNormal) || std::isinf(x))
         return std::nullopt;

@@ -6,7 +6,7 @@
 
 #include "Verdadeira.h"
 
-#include "Dupla.h"
+#include "RealDuplo.h"
 #include "Quadratura.h"
 
 #include <cmath>
@@ -95,7 +95,7 @@ std::optional<Real> TVerdadeira::IntegralDaDensidade(Real a, Real b) const
         const Real razao = CalculaDensidade(fim) / CalculaDensidade(inicio);
         const Real inclinacao = razao > 0 && std::isfinite(razao) ? std::log(razao) / (fim - inicio) : 0;
         const auto densidade = [&](Real u) {
-            const TDupla x = SomaExata(inicio, u);
+            const TRealDuplo x = SomaExata(inicio, u);
             const Real f = CalculaDensidade(x.Alto);
             return x.Baixo == 0 ? f : f * std::exp(inclinacao * x.Baixo);
         };

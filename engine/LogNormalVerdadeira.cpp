@@ -25,13 +25,13 @@ Real TLogNormalVerdadeira::Maximo() const noexcept
     return Infinito;
 }
 
-TDupla TLogNormalVerdadeira::Padroniza(Real x) const
+TRealDuplo TLogNormalVerdadeira::Padroniza(Real x) const
 {
     if (x == 0 || std::isinf(x))
         return {x == 0 ? -Infinito : Infinito, 0};
-    const TDupla ln = LogaritmoDuplo(x);
-    const TDupla desvio = SomaExata(ln.Alto, -FMu);
-    const TDupla z = QuocienteDuplo(SomaExata(desvio.Alto, desvio.Baixo + ln.Baixo), {FSigma, 0});
+    const TRealDuplo ln = LogaritmoDuplo(x);
+    const TRealDuplo desvio = SomaExata(ln.Alto, -FMu);
+    const TRealDuplo z = SomaExata(desvio.Alto, desvio.Baixo + ln.Baixo) / TRealDuplo{FSigma, 0};
     if (!std::isfinite(z.Alto))
         return {z.Alto, 0};
     return z;
@@ -46,7 +46,7 @@ Real TLogNormalVerdadeira::CalculaDensidade(Real x) const
 
 Real TLogNormalVerdadeira::CalculaAcumulada(Real x) const
 {
-    const TDupla z = Padroniza(x);
+    const TRealDuplo z = Padroniza(x);
     return CaudaNormalPadrao({-z.Alto, -z.Baixo});
 }
 
@@ -71,7 +71,7 @@ Real TLogNormalVerdadeira::CalculaLnDensidade(Real x) const
 
 Real TLogNormalVerdadeira::CalculaLnAcumulada(Real x) const
 {
-    const TDupla t = Padroniza(x);
+    const TRealDuplo t = Padroniza(x);
     return LnCaudaNormalDistante({-t.Alto, -t.Baixo});
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Dupla.h"
+#include "RealDuplo.h"
 #include "Verdadeira.h"
 
 // True values of the log-normal distribution: ln X normal with mean mu and
@@ -31,7 +31,7 @@ protected:
 private:
     // (ln x - mu) / sigma, carried to twice the precision: with a small
     // sigma ln x nearly cancels mu.
-    TDupla Padroniza(Real x) const;
+    TRealDuplo Padroniza(Real x) const;
 
     const Real FMu;
     const Real FSigma;

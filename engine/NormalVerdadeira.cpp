@@ -31,9 +31,9 @@ Real TNormalVerdadeira::Maximo() const noexcept
     return Infinito;
 }
 
-TDupla TNormalVerdadeira::Padroniza(Real x) const
+TRealDuplo TNormalVerdadeira::Padroniza(Real x) const
 {
-    const TDupla t = QuocienteDuplo(SomaExata(x, -FMedia), {FDesvioPadrao, 0});
+    const TRealDuplo t = SomaExata(x, -FMedia) / TRealDuplo{FDesvioPadrao, 0};
     if (!std::isfinite(t.Alto))
         return {t.Alto, 0};
     return t;
@@ -46,7 +46,7 @@ Real TNormalVerdadeira::CalculaDensidade(Real x) const
 
 Real TNormalVerdadeira::CalculaAcumulada(Real x) const
 {
-    const TDupla t = Padroniza(x);
+    const TRealDuplo t = Padroniza(x);
     return CaudaNormalPadrao({-t.Alto, -t.Baixo});
 }
 
@@ -70,7 +70,7 @@ Real TNormalVerdadeira::CalculaLnDensidade(Real x) const
 // A tail below the normal range lies beyond 150 standard deviations.
 Real TNormalVerdadeira::CalculaLnAcumulada(Real x) const
 {
-    const TDupla t = Padroniza(x);
+    const TRealDuplo t = Padroniza(x);
     return LnCaudaNormalDistante({-t.Alto, -t.Baixo});
 }
 

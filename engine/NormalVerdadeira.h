@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Dupla.h"
+#include "RealDuplo.h"
 #include "Verdadeira.h"
 
 // True values of the normal distribution, by its mean and standard deviation.
@@ -29,7 +29,7 @@ protected:
 
 private:
     // (x - media) / desvio padrão, carried to twice the precision.
-    TDupla Padroniza(Real x) const;
+    TRealDuplo Padroniza(Real x) const;
 
     const Real FMedia;
     const Real FDesvioPadrao;

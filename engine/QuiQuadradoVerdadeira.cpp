@@ -55,8 +55,7 @@ bool TQuiQuadradoVerdadeira::PelaSela() const
 // at a - 1, which Loader's form gives exactly; f(x) is half of it.
 Real TQuiQuadradoVerdadeira::DensidadePelaSela(Real x) const
 {
-    const Real m = FK / 2 - 1;
-    return std::exp(-ErroStirling(m) - Desvio(m, x / 2)) / std::sqrt(2 * std::numbers::pi_v<Real> * m) / 2;
+    return MassaPoissonSela(x / 2, FK / 2 - 1) / 2;
 }
 
 // Boost's probability divided by its own density keeps the continued

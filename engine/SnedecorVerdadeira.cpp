@@ -2,7 +2,6 @@
 
 #include "BetaGrande.h"
 #include "BetaIncompleta.h"
-#include "BetaRegularizada.h"
 #include "FormaDaBeta.h"
 #include "InversaDeCauda.h"
 #include "PoliticaBoost.h"
@@ -103,19 +102,19 @@ Real TSnedecorVerdadeira::CalculaLnDensidade(Real x) const
     if (x == 0)
         return std::log(CalculaDensidade(x));
     const TPontoBeta w = PontoDaBeta(FD1, FD2, x);
-    return LnPrefixoBeta(FD1 / 2, FD2 / 2, w.X.Alto, w.Y.Alto) - std::log(x);
+    return LnPrefatorBeta(FD1 / 2, FD2 / 2, w) - std::log(x);
 }
 
 Real TSnedecorVerdadeira::CalculaLnAcumulada(Real x) const
 {
     const TPontoBeta w = PontoDaBeta(FD1, FD2, x);
-    return LnBetaIncompleta(FD1 / 2, FD2 / 2, w.X.Alto, w.Y.Alto).Inferior;
+    return LnBetaIncompleta(FD1 / 2, FD2 / 2, w).Inferior;
 }
 
 Real TSnedecorVerdadeira::CalculaLnCauda(Real x) const
 {
     const TPontoBeta w = PontoDaBeta(FD1, FD2, x);
-    return LnBetaIncompleta(FD1 / 2, FD2 / 2, w.X.Alto, w.Y.Alto).Superior;
+    return LnBetaIncompleta(FD1 / 2, FD2 / 2, w).Superior;
 }
 
 Real TSnedecorVerdadeira::CalculaQuantil(Real p) const

@@ -1,6 +1,6 @@
 #include "StudentVerdadeira.h"
 
-#include "BetaRegularizada.h"
+#include "BetaIncompleta.h"
 #include "LogaritmoDuplo.h"
 #include "PoliticaBoost.h"
 
@@ -36,32 +36,28 @@ constexpr int MaximoDeTermos = 100000;
 
 // -(nu + 1)/2 ln(1 + x^2/nu) to twice the precision, for x^2 <= nu (where
 // x^2/nu <= 1 suits LnUmMaisMenos) and |x| > 1 (x^2 stays normal).
-TDupla ExpoenteDaDensidade(Real nu, Real x)
+TRealDuplo ExpoenteDaDensidade(Real nu, Real x)
 {
-    const TDupla r = QuocienteDuplo(ProdutoExato(x, x), {nu, 0});
-    const TDupla resto = LnUmMaisMenos(r);
-    const TDupla soma = SomaExata(r.Alto, resto.Alto);
-    const TDupla ln = {soma.Alto, soma.Baixo + (r.Baixo + resto.Baixo)};
-    const TDupla nuMaisUm = SomaExata(nu, 1);
-    return ProdutoDuplo({-nuMaisUm.Alto / 2, -nuMaisUm.Baixo / 2}, ln);
+    const TRealDuplo r = ProdutoExato(x, x) / TRealDuplo{nu, 0};
+    const TRealDuplo resto = LnUmMaisMenos(r);
+    const TRealDuplo soma = SomaExata(r.Alto, resto.Alto);
+    const TRealDuplo ln = {soma.Alto, soma.Baixo + (r.Baixo + resto.Baixo)};
+    const TRealDuplo nuMaisUm = SomaExata(nu, 1);
+    return TRealDuplo{-nuMaisUm.Alto / 2, -nuMaisUm.Baixo / 2} * ln;
 }
 
 // The point of the beta function for |x|: w = nu / (nu + x^2) and 1 - w,
-// from s = |x| / sqrt(nu) or 1/s^2 so that x^2 cannot overflow.
-struct TPontoBeta {
-    Real W;
-    Real Resto;
-};
-
+// each to its own relative precision, from s = |x| / sqrt(nu) or 1/s^2 so
+// that x^2 cannot overflow.
 TPontoBeta PontoBeta(Real nu, Real x)
 {
     const Real s = std::fabs(x) / std::sqrt(nu);
     if (s <= 1) {
         const Real s2 = s * s;
-        return {1 / (1 + s2), s2 / (1 + s2)};
+        return {{1 / (1 + s2), 0}, {s2 / (1 + s2), 0}};
     }
     const Real r = 1 / s / s;
-    return {r / (1 + r), 1 / (1 + r)};
+    return {{r / (1 + r), 0}, {1 / (1 + r), 0}};
 }
 
 } // namespace
@@ -95,7 +91,7 @@ Real TStudentVerdadeira::CalculaDensidade(Real x) const
     const Real raiz = std::sqrt(FNu);
     const PoliticaVerdadeira politica;
     if (ExpoenteDuplo(x)) {
-        const TDupla expoente = ExpoenteDaDensidade(FNu, x);
+        const TRealDuplo expoente = ExpoenteDaDensidade(FNu, x);
         return std::exp(expoente.Alto) * std::exp(expoente.Baixo) /
                (raiz * boost::math::beta(FNu / 2, 0.5L, politica));
     }
@@ -154,13 +150,13 @@ Real TStudentVerdadeira::CalculaLnDensidade(Real x) const
     if (x == 0)
         return std::log(CalculaDensidade(x));
     const TPontoBeta w = PontoBeta(FNu, x);
-    return LnPrefixoBeta(FNu / 2, 0.5L, w.W, w.Resto) - std::log(std::fabs(x));
+    return LnPrefatorBeta(FNu / 2, 0.5L, w) - std::log(std::fabs(x));
 }
 
 Real TStudentVerdadeira::LnCaudaPositiva(Real x) const
 {
     const TPontoBeta w = PontoBeta(FNu, x);
-    return LnBetaIncompleta(FNu / 2, 0.5L, w.W, w.Resto).Inferior - std::numbers::ln2_v<Real>;
+    return LnBetaIncompleta(FNu / 2, 0.5L, w).Inferior - std::numbers::ln2_v<Real>;
 }
 
 Real TStudentVerdadeira::CalculaLnAcumulada(Real x) const

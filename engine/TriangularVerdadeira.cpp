@@ -87,20 +87,20 @@ Real TTriangularVerdadeira::CalculaLnCauda(Real x) const
 // probability and a narrow width underflows before its root is taken. The
 // side is chosen by the smaller of p and q: beside a huge end
 // (c - a)/(b - a) rounds to 1, and so does p = 1 - q for a tiny upper tail.
-Real TTriangularVerdadeira::Inverte(TDupla p, TDupla q) const
+Real TTriangularVerdadeira::Inverte(TRealDuplo p, TRealDuplo q) const
 {
-    const TDupla largura = SomaExata(FB, -FA);
-    const auto raizDaLargura = [&](TDupla probabilidade) {
-        return ProdutoDuplo(RaizDupla(probabilidade), RaizDupla(largura));
+    const TRealDuplo largura = SomaExata(FB, -FA);
+    const auto raizDaLargura = [&](TRealDuplo probabilidade) {
+        return RaizDupla(probabilidade) * RaizDupla(largura);
     };
     const bool subida = p.Alto <= q.Alto ? p.Alto <= FSubida / FLargura : q.Alto > FDescida / FLargura;
     if (subida) {
-        const TDupla passo = ProdutoDuplo(raizDaLargura(p), RaizDupla(SomaExata(FC, -FA)));
-        const TDupla ponto = SomaExata(FA, passo.Alto);
+        const TRealDuplo passo = raizDaLargura(p) * RaizDupla(SomaExata(FC, -FA));
+        const TRealDuplo ponto = SomaExata(FA, passo.Alto);
         return (ponto.Alto + (ponto.Baixo + passo.Baixo)) / FEscala;
     }
-    const TDupla passo = ProdutoDuplo(raizDaLargura(q), RaizDupla(SomaExata(FB, -FC)));
-    const TDupla ponto = SomaExata(FB, -passo.Alto);
+    const TRealDuplo passo = raizDaLargura(q) * RaizDupla(SomaExata(FB, -FC));
+    const TRealDuplo ponto = SomaExata(FB, -passo.Alto);
     return (ponto.Alto + (ponto.Baixo - passo.Baixo)) / FEscala;
 }
 
@@ -131,8 +131,8 @@ Real TTriangularVerdadeira::CalculaQuantilSuperior(Real p) const
 // (a + b + c)/3 with the sum carried to twice the precision.
 std::optional<Real> TTriangularVerdadeira::CalculaMedia() const
 {
-    const TDupla ab = SomaExata(FA, FB);
-    const TDupla abc = SomaExata(ab.Alto, FC);
+    const TRealDuplo ab = SomaExata(FA, FB);
+    const TRealDuplo abc = SomaExata(ab.Alto, FC);
     return (abc.Alto + (abc.Baixo + ab.Baixo)) / 3 / FEscala;
 }
 

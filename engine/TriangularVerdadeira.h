@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Dupla.h"
+#include "RealDuplo.h"
 #include "Verdadeira.h"
 
 // True values of the triangular distribution with minimum a, maximum b and
@@ -32,7 +32,7 @@ private:
     // The x with P(X <= x) = p and P(X > x) = q, from whichever of the two
     // falls on its own side of the mode; p + q = 1 exactly, each given to
     // twice the precision.
-    Real Inverte(TDupla p, TDupla q) const;
+    Real Inverte(TRealDuplo p, TRealDuplo q) const;
 
     const Real FMinimo;
     const Real FMaximo;

@@ -1,6 +1,6 @@
 #include "UniformeVerdadeira.h"
 
-#include "Dupla.h"
+#include "RealDuplo.h"
 #include "Escala.h"
 
 #include <cmath>
@@ -49,9 +49,9 @@ Real TUniformeVerdadeira::CalculaLnCauda(Real x) const
 
 Real TUniformeVerdadeira::Desloca(Real de, Real passo) const
 {
-    const TDupla largura = SomaExata(FB, -FA);
-    const TDupla produto = ProdutoExato(passo, largura.Alto);
-    const TDupla soma = SomaExata(de, produto.Alto);
+    const TRealDuplo largura = SomaExata(FB, -FA);
+    const TRealDuplo produto = ProdutoExato(passo, largura.Alto);
+    const TRealDuplo soma = SomaExata(de, produto.Alto);
     return (soma.Alto + (soma.Baixo + (produto.Baixo + passo * largura.Baixo))) / FEscala;
 }
 

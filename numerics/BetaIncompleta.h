@@ -9,3 +9,7 @@
 
 // {I_x(a, b), 1 - I_x(a, b)} for a, b > 0.
 TCaudas BetaIncompleta(Real a, Real b, const TPontoBeta& ponto);
+
+// {ln I_x(a, b), ln(1 - I_x(a, b))} for a, b > 0, also far below the normal
+// range.
+TCaudas LnBetaIncompleta(Real a, Real b, const TPontoBeta& ponto);

@@ -3,14 +3,12 @@
 #include "BetaAssimetrica.h"
 #include "BetaIncompleta.h"
 #include "Lentz.h"
-#include "PontoDeSela.h"
 #include "PrefatorBeta.h"
 #include "RealDuplo.h"
 #include "Temme.h"
 
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <optional>
 
 namespace {
@@ -102,74 +100,37 @@ TCaudas BetaRegularizada(Real a, Real b, Real p)
     return BetaIncompleta(a, b, PontoBeta(p));
 }
 
-TCaudas LnBetaRegularizada(Real a, Real b, Real p)
-{
-    constexpr Real Infinito = std::numeric_limits<Real>::infinity();
-    if (p == 0)
-        return {-Infinito, 0};
-    if (p == 1)
-        return {0, -Infinito};
-    const TRealDuplo media = ProdutoExato(a + b, p);
-    const TRealDuplo desvio = SomaExata(a, -media.Alto) - TRealDuplo{media.Baixo, 0};
-    const Real lambda = desvio.Alto;
-    const Real q = 1 - p;
-    const Real tentativas = a + b - 1;
-    const auto maior = [](Real menor) { return std::log1p(-std::exp(menor)); };
-    if (lambda >= 0) {
-        const Real inferior = PertoDaMedia(a, b, lambda) ? LnTemmeBeta(a, b, desvio)
-                                                         : std::log(a * q) + LnMassaBinomialSela(tentativas, p, a) +
-                                                               std::log(Fracao(a, b, {p, 0}, q, lambda));
-        return {inferior, maior(inferior)};
-    }
-    const Real superior = PertoDaMedia(a, b, -lambda)
-                              ? LnTemmeBeta(b, a, -desvio)
-                              : std::log(b * p) + LnMassaBinomialSela(tentativas, p, a - 1) +
-                                    std::log(Fracao(b, a, {q, (1 - q) - p}, p, -lambda));
-    return {maior(superior), superior};
-}
-
-// ln(x^a y^b / B(a, b)) for real a, b > 0, in the saddle-point form of the
-// binomial mass with a + b trials, ab/(a + b) times it, with the means a x +
-// b x and a y + b y and their deviations from a and b carried as double
-// reals.
-Real LnPrefixoBeta(Real a, Real b, Real x, Real y)
-{
-    const TRealDuplo mediaA = ProdutoExato(a, x) + ProdutoExato(b, x);
-    const TRealDuplo mediaB = ProdutoExato(a, y) + ProdutoExato(b, y);
-    const TRealDuplo desvioA = DesvioDeSela(a, mediaA, SomaExata(a, -mediaA.Alto) - TRealDuplo{mediaA.Baixo, 0});
-    const TRealDuplo desvioB = DesvioDeSela(b, mediaB, SomaExata(b, -mediaB.Alto) - TRealDuplo{mediaB.Baixo, 0});
-    const Real n = a + b;
-    const Real correcao = ErroStirling(n) - ErroStirling(a) - ErroStirling(b);
-    const Real raiz = (std::log(a) + std::log(b) - std::log(n) - std::log(2 * std::numbers::pi_v<Real>)) / 2;
-    const TRealDuplo soma = desvioA + desvioB;
-    return ((raiz + correcao) - soma.Baixo) - soma.Alto;
-}
-
 namespace {
 
-// ln I_x(a, b) for x at or below the mean: lambda = a y - b x >= 0.
-Real LnInferior(Real a, Real b, Real x, Real y, TRealDuplo lambda)
+// ln I_x(a, b) for x at or below the mean: the deviation a - (a + b) x >= 0.
+Real LnInferior(Real a, Real b, const TPontoBeta& ponto, TRealDuplo desvio)
 {
-    if (PertoDaMedia(a, b, lambda.Alto))
-        return LnTemmeBeta(a, b, lambda);
-    return LnPrefixoBeta(a, b, x, y) + std::log(Fracao(a, b, {x, 0}, y, lambda.Alto));
+    if (PertoDaMedia(a, b, desvio.Alto))
+        return LnTemmeBeta(a, b, desvio);
+    const TRealDuplo prefator = LnPrefatorBeta(a, b, desvio);
+    return (prefator.Alto + prefator.Baixo) + std::log(Fracao(a, b, ponto.X, ponto.Y.Alto, desvio.Alto));
 }
 
 } // namespace
 
-TCaudas LnBetaIncompleta(Real a, Real b, Real x, Real y)
+TCaudas LnBetaIncompleta(Real a, Real b, const TPontoBeta& ponto)
 {
     constexpr Real Infinito = std::numeric_limits<Real>::infinity();
-    if (x == 0)
+    if (ponto.X.Alto == 0)
         return {-Infinito, 0};
-    if (y == 0)
+    if (ponto.Y.Alto == 0)
         return {0, -Infinito};
-    const TRealDuplo lambda = ProdutoExato(a, y) - ProdutoExato(b, x);
+    const TRealDuplo desvio = DesvioDaMediaBeta(a, b, ponto);
     const auto maior = [](Real menor) { return std::log1p(-std::exp(menor)); };
-    if (lambda.Alto >= 0) {
-        const Real inferior = LnInferior(a, b, x, y, lambda);
+    if (desvio.Alto >= 0) {
+        const Real inferior = LnInferior(a, b, ponto, desvio);
         return {inferior, maior(inferior)};
     }
-    const Real superior = LnInferior(b, a, y, x, {-lambda.Alto, -lambda.Baixo});
+    const Real superior = LnInferior(b, a, {ponto.Y, ponto.X}, -desvio);
     return {maior(superior), superior};
+}
+
+TCaudas LnBetaRegularizada(Real a, Real b, Real p)
+{
+    return LnBetaIncompleta(a, b, PontoBeta(p));
 }

@@ -15,13 +15,6 @@
 // BetaIncompleta.h).
 TCaudas BetaRegularizada(Real a, Real b, Real p);
 
-// {ln I_p(a, b), ln(1 - I_p(a, b))} for whole a, b >= 1 and 0 <= p <= 1,
+// {ln I_p(a, b), ln(1 - I_p(a, b))} for a, b > 0 and 0 <= p <= 1 exact,
 // also far below the normal range.
 TCaudas LnBetaRegularizada(Real a, Real b, Real p);
-
-// {ln I_x(a, b), ln(1 - I_x(a, b))} for real a, b > 0 and 0 <= x <= 1, with
-// y = 1 - x given to its own precision.
-TCaudas LnBetaIncompleta(Real a, Real b, Real x, Real y);
-
-// ln(x^a y^b / B(a, b)) for real a, b > 0 and 0 < x < 1, y = 1 - x.
-Real LnPrefixoBeta(Real a, Real b, Real x, Real y);

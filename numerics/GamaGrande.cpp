@@ -1,6 +1,6 @@
 #include "GamaGrande.h"
 
-#include "Dupla.h"
+#include "RealDuplo.h"
 #include "LogaritmoDuplo.h"
 #include "PoliticaBoost.h"
 #include "TemmeNoPonto.h"
@@ -65,18 +65,18 @@ Real Prefixo(Real a, Real u)
 {
     if (!(u > 0) || std::isinf(u))
         return 0;
-    const TDupla diferenca = SomaExata(u, -a);
-    const TDupla d = QuocienteDuplo(diferenca, {a, 0});
+    const TRealDuplo diferenca = SomaExata(u, -a);
+    const TRealDuplo d = diferenca / TRealDuplo{a, 0};
     Real alto = 0;
     Real baixo = 0;
     if (d.Alto >= -0.7L && d.Alto <= 2) {
-        const TDupla g = ProdutoDuplo({a, 0}, LnUmMaisMenos(d));
+        const TRealDuplo g = TRealDuplo{a, 0} * LnUmMaisMenos(d);
         alto = g.Alto;
         baixo = g.Baixo;
     } else {
-        const TDupla q = QuocienteDuplo({u, 0}, {a, 0});
-        const TDupla produto = ProdutoExato(a, std::log(q.Alto));
-        const TDupla soma = SomaExata(produto.Alto, -diferenca.Alto);
+        const TRealDuplo q = TRealDuplo{u, 0} / TRealDuplo{a, 0};
+        const TRealDuplo produto = ProdutoExato(a, std::log(q.Alto));
+        const TRealDuplo soma = SomaExata(produto.Alto, -diferenca.Alto);
         alto = soma.Alto;
         baixo = soma.Baixo + produto.Baixo + a * (q.Baixo / q.Alto) - diferenca.Baixo;
     }

@@ -73,7 +73,7 @@ Real LnPrefixoGama(Real a, Real x)
     if (a < 1)
         return a * std::log(x) - x - std::lgamma(a + 1);
     const TRealDuplo desvio = DesvioDeSela(a, {x, 0}, SomaExata(a, -x));
-    return ((-std::log(2 * std::numbers::pi_v<Real> * a) / 2 - ErroStirling(a)) - desvio.Baixo) - desvio.Alto;
+    return ((-std::log(2 * std::numbers::pi_v<Real> * a) / 2 - CorrecaoStirling(a)) - desvio.Baixo) - desvio.Alto;
 }
 
 // The smaller tail from Temme's expansion or from the prefactor times its

@@ -1,6 +1,6 @@
 #include "LnNormal.h"
 
-#include "Dupla.h"
+#include "RealDuplo.h"
 
 #include <cmath>
 #include <limits>
@@ -20,18 +20,18 @@ constexpr Real MaiorPonto = 1e2400L;
 
 } // namespace
 
-Real LnDensidadeNormalPadrao(const TDupla& t)
+Real LnDensidadeNormalPadrao(const TRealDuplo& t)
 {
     if (!(std::fabs(t.Alto) < MaiorPonto))
         return -std::numeric_limits<Real>::infinity();
-    const TDupla quadrado = ProdutoDuplo(t, t);
+    const TRealDuplo quadrado = t * t;
     return (-LnRaizDoisPi - quadrado.Baixo / 2) - quadrado.Alto / 2;
 }
 
 // P(Z > t) = phi(t)/t (1 - 1/t^2 + 1.3/t^4 - 1.3.5/t^6 + ...); the series'
 // logarithm and ln t, with the remainder of t to first order, are small
 // beside t^2/2 and enter first.
-Real LnCaudaNormalDistante(const TDupla& t)
+Real LnCaudaNormalDistante(const TRealDuplo& t)
 {
     if (!(t.Alto < MaiorPonto))
         return -std::numeric_limits<Real>::infinity();

@@ -7,13 +7,13 @@
 
 #include "Real.h"
 
-struct TDupla;
+struct TRealDuplo;
 
 // ln(e^(-t^2/2) / sqrt(2 pi)).
-Real LnDensidadeNormalPadrao(const TDupla& t);
+Real LnDensidadeNormalPadrao(const TRealDuplo& t);
 
 // ln P(Z > t) for t >= 40, where P(Z > t) < 1e-350.
-Real LnCaudaNormalDistante(const TDupla& t);
+Real LnCaudaNormalDistante(const TRealDuplo& t);
 
 // erfc(z) e^(z^2) for z >= 28, by its asymptotic series.
 Real ErfcxDistante(Real z);

@@ -15,24 +15,17 @@ constexpr int MaximoDeTermos = 1000;
 constexpr Real Ln2Alto = 195103586505167.0L / 281474976710656.0L;
 constexpr Real Ln2Baixo = 1.68852500507619780679039605677498525e-15L;
 
-// Alto + Baixo of two double reals, renormalized.
-TDupla Soma(TDupla a, TDupla b)
-{
-    const TDupla alto = SomaExata(a.Alto, b.Alto);
-    return SomaExata(alto.Alto, alto.Baixo + (a.Baixo + b.Baixo));
-}
-
 } // namespace
 
 // With s = d/(2 + d) it is
 // -d^2/(2 + d) + 2 s^3 (1/3 + s^2/5 + s^4/7 + ...); the first term, at least
 // three quarters of the whole, is carried to twice the precision, and the
 // series' terms fall by s^2 <= 0.3 each.
-TDupla LnUmMaisMenos(TDupla d)
+TRealDuplo LnUmMaisMenos(TRealDuplo d)
 {
-    const TDupla dois = SomaExata(2, d.Alto);
-    const TDupla doisMaisD = {dois.Alto, dois.Baixo + d.Baixo};
-    const TDupla razao = QuocienteDuplo(ProdutoDuplo(d, d), doisMaisD);
+    const TRealDuplo dois = SomaExata(2, d.Alto);
+    const TRealDuplo doisMaisD = {dois.Alto, dois.Baixo + d.Baixo};
+    const TRealDuplo razao = d * d / doisMaisD;
     const Real s = d.Alto / dois.Alto;
     const Real s2 = s * s;
     Real serie = 0;
@@ -44,14 +37,14 @@ TDupla LnUmMaisMenos(TDupla d)
             break;
         potencia *= s2;
     }
-    const TDupla total = SomaExata(-razao.Alto, 2 * s * s2 * serie);
+    const TRealDuplo total = SomaExata(-razao.Alto, 2 * s * s2 * serie);
     return {total.Alto, total.Baixo - razao.Baixo};
 }
 
 // x = 2^e m with m in [1/sqrt 2, sqrt 2), and ln m = 2 atanh(s) for
 // s = (m - 1)/(m + 1), |s| < 0.172: the series 2 (s + s^3/3 + s^5/5 + ...)
 // summed to twice the precision, which about twenty terms reach.
-TDupla LogaritmoDuplo(Real x)
+TRealDuplo LogaritmoDuplo(Real x)
 {
     int expoente = 0;
     Real m = std::frexp(x, &expoente);
@@ -59,17 +52,17 @@ TDupla LogaritmoDuplo(Real x)
         m *= 2;
         --expoente;
     }
-    const TDupla s = QuocienteDuplo({m - 1, 0}, SomaExata(m, 1));
-    const TDupla s2 = ProdutoDuplo(s, s);
-    TDupla serie = s;
-    TDupla potencia = s;
+    const TRealDuplo s = TRealDuplo{m - 1, 0} / SomaExata(m, 1);
+    const TRealDuplo s2 = s * s;
+    TRealDuplo serie = s;
+    TRealDuplo potencia = s;
     for (int k = 3; k < 100; k += 2) {
-        potencia = ProdutoDuplo(potencia, s2);
-        const TDupla termo = QuocienteDuplo(potencia, {static_cast<Real>(k), 0});
+        potencia = potencia * s2;
+        const TRealDuplo termo = potencia / TRealDuplo{static_cast<Real>(k), 0};
         if (std::fabs(termo.Alto) <= std::fabs(serie.Alto) * 0x1p-132L)
             break;
-        serie = Soma(serie, termo);
+        serie = serie + termo;
     }
     const Real e = static_cast<Real>(expoente);
-    return Soma(SomaExata(e * Ln2Alto, e * Ln2Baixo), {2 * serie.Alto, 2 * serie.Baixo});
+    return SomaExata(e * Ln2Alto, e * Ln2Baixo) + TRealDuplo{2 * serie.Alto, 2 * serie.Baixo};
 }

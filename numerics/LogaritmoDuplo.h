@@ -6,11 +6,11 @@
 // parameter times its rounding; and of any x, where ln x nearly cancels
 // another quantity (ln x - mu of the log-normal with a small sigma).
 
-#include "Dupla.h"
+#include "RealDuplo.h"
 
 // ln(1 + d) - d for -0.7 <= d <= 2, with d = Alto + Baixo, to a fraction of
 // a unit of the last place.
-TDupla LnUmMaisMenos(TDupla d);
+TRealDuplo LnUmMaisMenos(TRealDuplo d);
 
 // ln x for finite x > 0.
-TDupla LogaritmoDuplo(Real x);
+TRealDuplo LogaritmoDuplo(Real x);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Real.h"
+#include "PontoDeSela.h"
 
 #include <cstdint>
 
@@ -11,7 +11,12 @@
 // populations that Boost sums in time; the true values build on them.
 class TMassasHipergeometricas {
 public:
-    TMassasHipergeometricas(std::int64_t populacao, std::int64_t sucessos, std::int64_t retiradas);
+    // The Stirling correction of the masses' factorials; the classic page
+    // passes the one its figures were always computed with.
+    using TCorrecao = Real (*)(Real n);
+
+    TMassasHipergeometricas(std::int64_t populacao, std::int64_t sucessos, std::int64_t retiradas,
+                            TCorrecao correcao = CorrecaoStirling);
 
     // The ends of the support.
     std::int64_t Menor() const;
@@ -36,4 +41,7 @@ protected:
     const std::int64_t FPopulacao;
     const std::int64_t FSucessos;
     const std::int64_t FRetiradas;
+
+private:
+    const TCorrecao FCorrecao;
 };

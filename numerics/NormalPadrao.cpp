@@ -34,11 +34,11 @@ constexpr Real CondicaoMaxima = 8;
 
 // erfc(z)/2 at z = t/sqrt(2), taken as the rounded z plus its remainder dz,
 // with erfc'(z) = -2/sqrt(pi) e^(-z^2).
-Real CaudaNormalPadrao(TDupla t)
+Real CaudaNormalPadrao(TRealDuplo t)
 {
     if (!std::isfinite(t.Alto))
         return t.Alto > 0 ? 0 : 1;
-    const TDupla z = ProdutoExato(t.Alto, InversoRaizDois);
+    const TRealDuplo z = ProdutoExato(t.Alto, InversoRaizDois);
     const Real dz = z.Baixo + t.Alto * InversoRaizDoisResto + t.Baixo * InversoRaizDois;
     const Real q = boost::math::erfc(z.Alto, PoliticaVerdadeira());
     return (q - dz * DoisSobreRaizPi * std::exp(-z.Alto * z.Alto)) / 2;
@@ -46,28 +46,28 @@ Real CaudaNormalPadrao(TDupla t)
 
 // With t^2 = Alto + Baixo to twice the precision, e^(-Alto/2) is exact in
 // its argument and Baixo enters to first order.
-Real DensidadeNormalPadrao(TDupla t)
+Real DensidadeNormalPadrao(TRealDuplo t)
 {
     if (!(std::fabs(t.Alto) < LimiteDaDensidade))
         return 0;
-    const TDupla quadrado = ProdutoDuplo(t, t);
+    const TRealDuplo quadrado = t * t;
     const Real e = std::exp(-quadrado.Alto / 2);
     return (e - e * (quadrado.Baixo / 2)) * InversoRaizDoisPi;
 }
 
-Real IntervaloNormalPadrao(TDupla a, TDupla b)
+Real IntervaloNormalPadrao(TRealDuplo a, TRealDuplo b)
 {
-    const Real ateB = CaudaNormalPadrao({-b.Alto, -b.Baixo});
+    const Real ateB = CaudaNormalPadrao(-b);
     const Real alemDeA = CaudaNormalPadrao(a);
     const bool abaixo = ateB < alemDeA;
     const Real maior = abaixo ? ateB : alemDeA;
-    const Real menor = abaixo ? CaudaNormalPadrao({-a.Alto, -a.Baixo}) : CaudaNormalPadrao(b);
+    const Real menor = abaixo ? CaudaNormalPadrao(-a) : CaudaNormalPadrao(b);
     const Real diferenca = maior - menor;
     if (!(diferenca * CondicaoMaxima < maior + menor) || !std::isfinite(a.Alto) || !std::isfinite(b.Alto))
         return diferenca;
-    const TDupla largura = SomaExata(b.Alto, -a.Alto);
+    const TRealDuplo largura = SomaExata(b.Alto, -a.Alto);
     const auto densidade = [&](Real u) {
-        const TDupla t = SomaExata(a.Alto, u);
+        const TRealDuplo t = SomaExata(a.Alto, u);
         return DensidadeNormalPadrao(SomaExata(t.Alto, t.Baixo + a.Baixo));
     };
     const std::optional<Real> integral =

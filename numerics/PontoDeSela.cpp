@@ -7,7 +7,7 @@
 
 namespace {
 
-// The correction for n = 1 ... 15, rounded to the real; below 16 its series
+// The correction for n = 1 ... 15, rounded to the real; up to 15 its series
 // converges too slowly.
 constexpr std::array<Real, 15> CorrecaoPequena{
     0xA6038DE6D052D65BP-67L, 0xA954DC91F532449CP-68L, 0xE2BCD1346C0599D3P-69L, 0xAA513317EBC5476BP-69L,
@@ -17,7 +17,7 @@ constexpr std::array<Real, 15> CorrecaoPequena{
 };
 
 // B(2k) / (2k (2k - 1)), the coefficients of 1/n^(2k - 1) in the Stirling
-// series; from n = 16 on, nine terms leave an error below 1e-22.
+// series; beyond n = 15, nine terms leave an error below 1e-22.
 constexpr std::array<Real, 9> Stirling{
     1.0L / 12, -1.0L / 360, 1.0L / 1260, -1.0L / 1680, 1.0L / 1188, -691.0L / 360360, 1.0L / 156,
     -3617.0L / 122400, 43867.0L / 244188,
@@ -30,14 +30,17 @@ constexpr int TermosDaSerie = 34;
 
 } // namespace
 
-// Whole counts below 16 from the table; other reals there from ln Gamma,
-// which loses only a few units of 1e-18 of the exponent.
+// Whole counts up to 15 from the table; other reals up to 15 from ln Gamma,
+// which loses only a few units of 1e-18 of the exponent; beyond, the series,
+// whose first omitted term is below 1e-22 from 15 on.
 Real CorrecaoStirling(Real n)
 {
-    if (n <= CorrecaoPequena.size() && n == std::floor(n))
+    constexpr Real UltimaPequena = CorrecaoPequena.size();
+    if (n >= 1 && n <= UltimaPequena && n == std::floor(n))
         return CorrecaoPequena[static_cast<std::size_t>(n) - 1];
-    if (n < 16)
-        return ErroStirling(n);
+    constexpr Real LnRaizDoisPi = 0.918938533204672741780329736405617639861L;
+    if (n <= UltimaPequena)
+        return std::lgamma(n + 1) - ((n + 0.5L) * std::log(n) - n + LnRaizDoisPi);
     const Real inverso = 1 / n;
     const Real quadrado = inverso * inverso;
     Real soma = 0;
@@ -145,35 +148,4 @@ Real LnMassaPoissonSela(Real media, Real k)
         return -media;
     const TRealDuplo expoente = ExpoentePoisson(media, k);
     return (expoente.Baixo - std::log(DoisPi * k) / 2) + expoente.Alto;
-}
-
-// Directly up to 15, where it loses no more than a few units of 1e-18;
-// beyond, by its series in 1/n, whose first omitted term is below 1e-19.
-Real ErroStirling(Real n)
-{
-    constexpr Real LnRaizDoisPi = 0.918938533204672741780329736405617639861L;
-    if (n <= 15)
-        return std::lgamma(n + 1) - ((n + 0.5L) * std::log(n) - n + LnRaizDoisPi);
-    constexpr Real S0 = 1.0L / 12, S1 = 1.0L / 360, S2 = 1.0L / 1260, S3 = 1.0L / 1680, S4 = 1.0L / 1188,
-                   S5 = 691.0L / 360360, S6 = 1.0L / 156;
-    const Real nn = n * n;
-    return (S0 - (S1 - (S2 - (S3 - (S4 - (S5 - S6 / nn) / nn) / nn) / nn) / nn) / nn) / n;
-}
-
-Real Desvio(Real x, Real m)
-{
-    if (std::fabs(x - m) < 0.1L * (x + m)) {
-        Real v = (x - m) / (x + m);
-        Real s = (x - m) * v;
-        Real termo = 2 * x * v;
-        v = v * v;
-        for (int j = 1;; ++j) {
-            termo *= v;
-            const Real proximo = s + termo / (2 * j + 1);
-            if (proximo == s)
-                return s;
-            s = proximo;
-        }
-    }
-    return x * std::log(x / m) + m - x;
 }

@@ -10,7 +10,9 @@
 
 #include "RealDuplo.h"
 
-// ln Gamma(n + 1) - ln(sqrt(2 pi n) (n/e)^n), for any real n > 0.
+// ln Gamma(n + 1) - ln(sqrt(2 pi n) (n/e)^n), the Stirling correction, for
+// any real n > 0: whole counts and shapes of every page alike (the
+// chi-squared density asks it at k/2 - 1).
 Real CorrecaoStirling(Real n);
 
 // x ln(x / m) + m - x, for x >= 0 and m > 0, given m and d = x - m as double
@@ -27,11 +29,3 @@ Real MassaPoissonSela(Real media, Real k);
 // Their logarithms, also below the normal range.
 Real LnMassaBinomialSela(Real n, Real p, Real k);
 Real LnMassaPoissonSela(Real media, Real k);
-
-// The same correction for any real n >= 1, not only whole ones (the
-// chi-squared density asks it at k/2 - 1).
-Real ErroStirling(Real n);
-
-// x ln(x/m) + m - x for x > 0 and m > 0, by its series where x is near m
-// (there x - m is exact) and directly elsewhere.
-Real Desvio(Real x, Real m);

@@ -55,6 +55,12 @@ TRealDuplo LnPrefatorBeta(Real a, Real b, TRealDuplo desvio)
     return Expoente(a, b, desvio) + TRealDuplo{std::log(Raiz(a, b)), 0};
 }
 
+Real LnPrefatorBeta(Real a, Real b, const TPontoBeta& ponto)
+{
+    const TRealDuplo ln = LnPrefatorBeta(a, b, DesvioDaMediaBeta(a, b, ponto));
+    return ln.Alto + ln.Baixo;
+}
+
 Real PrefatorBetaDoDesvio(Real a, Real b, TRealDuplo desvio)
 {
     return Raiz(a, b) * ExpDuplo(Expoente(a, b, desvio));

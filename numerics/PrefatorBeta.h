@@ -26,6 +26,9 @@ TRealDuplo DesvioDaMediaBeta(Real a, Real b, const TPontoBeta& ponto);
 // mean; the logarithms of the tails start from it.
 TRealDuplo LnPrefatorBeta(Real a, Real b, TRealDuplo desvio);
 
+// The same at a point, for 0 < x < 1.
+Real LnPrefatorBeta(Real a, Real b, const TPontoBeta& ponto);
+
 // x^a (1 - x)^b / B(a, b) from that deviation, for 0 < x < 1.
 Real PrefatorBetaDoDesvio(Real a, Real b, TRealDuplo desvio);
 

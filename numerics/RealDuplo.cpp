@@ -66,9 +66,13 @@ TRealDuplo operator-(TRealDuplo a, TRealDuplo b)
     return a + -b;
 }
 
+// As with the exact product and sum, an infinite result carries no error
+// (the low parts would make it NaN).
 TRealDuplo operator*(TRealDuplo a, TRealDuplo b)
 {
     const TRealDuplo p = ProdutoExato(a.Alto, b.Alto);
+    if (!std::isfinite(p.Alto))
+        return p;
     return SomaExata(p.Alto, p.Baixo + a.Alto * b.Baixo + a.Baixo * b.Alto);
 }
 
@@ -77,9 +81,22 @@ TRealDuplo operator*(TRealDuplo a, TRealDuplo b)
 TRealDuplo operator/(TRealDuplo a, TRealDuplo b)
 {
     const Real q = a.Alto / b.Alto;
+    if (!std::isfinite(q))
+        return {q, 0};
     const TRealDuplo qb = ProdutoExato(q, b.Alto);
     const Real resto = ((a.Alto - qb.Alto) - qb.Baixo) + a.Baixo - q * b.Baixo;
     return SomaExata(q, resto / b.Alto);
+}
+
+// The remainder a - r^2 of the rounded root r is a real, taken exactly
+// from the exact square.
+TRealDuplo RaizDupla(TRealDuplo a)
+{
+    const Real raiz = std::sqrt(a.Alto);
+    if (raiz == 0)
+        return {0, 0};
+    const TRealDuplo quadrado = ProdutoExato(raiz, raiz);
+    return {raiz, (((a.Alto - quadrado.Alto) - quadrado.Baixo) + a.Baixo) / (2 * raiz)};
 }
 
 // Beyond the range e^Alto is 0 or infinite whatever Baixo, which may then be

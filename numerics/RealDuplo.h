@@ -1,11 +1,13 @@
 #pragma once
 
-// A real carried with its rounding error, for the few quantities whose last
-// bits decide: the deviation of a count from its mean n p (the last bit of p
-// counts at n = 2^31), the exponent of a mass far in a tail (e^-11000 needs
-// it to 1e-16 absolute, more than one real holds), the whole part of
-// (n + 1) p. The error of a sum, a product or a quotient is itself a real,
-// recovered exactly.
+// A real carried with its rounding error, as an unevaluated sum Alto + Baixo,
+// for the quantities whose last bits decide: the deviation of a count from
+// its mean n p (the last bit of p counts at n = 2^31), the exponent of a mass
+// far in a tail (e^-11000 needs it to 1e-16 absolute, more than one real
+// holds), the standard point of the normal far out, a difference of nearby
+// values that a single rounding would lose. The error of a sum, a product or
+// a quotient is itself a real, recovered exactly; every page's kernels share
+// this one type.
 
 #include "Real.h"
 
@@ -27,6 +29,9 @@ TRealDuplo operator-(TRealDuplo a);
 TRealDuplo operator-(TRealDuplo a, TRealDuplo b);
 TRealDuplo operator*(TRealDuplo a, TRealDuplo b);
 TRealDuplo operator/(TRealDuplo a, TRealDuplo b);
+
+// sqrt(a) for a >= 0, by one Newton step from the rounded root.
+TRealDuplo RaizDupla(TRealDuplo a);
 
 // e^x, rounded once more than e^Alto alone.
 Real ExpDuplo(TRealDuplo x);

@@ -8,9 +8,11 @@
 #include "GraficoAnalise.h"
 #include "JanelaDoGuia.h"
 #include "NumberText.h"
+#include "PainelAproximacao.h"
 #include "PainelMomentos.h"
 #include "PontosAcumulados.h"
 #include "PainelProbabilidade.h"
+#include "PainelTabela.h"
 #include "PainelQuantil.h"
 
 #include <QAction>
@@ -69,6 +71,8 @@ TFormAnalise::TFormAnalise(TOrigemDaAnalise& origem) : QWidget(&origem.Janela(),
 TFormAnalise::~TFormAnalise()
 {
     GuardaGeometria();
+    // The table reads the distribution, which goes before the table does.
+    FTabela->PoeDistribuicao(nullptr, {});
 }
 
 void TFormAnalise::CriaControles()
@@ -83,6 +87,7 @@ void TFormAnalise::CriaControles()
     CBAcumulada = Novo<QCheckBox>(this, "CBAcumulada");
     CBAcumulada->setText("&Acumulada");
     CBAcumulada->setToolTip("Mostra o gráfico de F(x), onde a probabilidade da região é lida no eixo vertical");
+    FAproximacao = new TPainelAproximacao(this);
     LNota = Novo<QLabel>(this, "LNota");
     LNota->setWordWrap(true);
     LMensagem = Novo<QLabel>(this, "LMensagem");
@@ -120,9 +125,19 @@ void TFormAnalise::CriaControles()
     addAction(AcaoGuia);
     connect(AcaoGuia, &QAction::triggered, this, [this] { MostraGuia(FOrigem.Janela(), FOrigem.PaginaAtiva()); });
 
-    auto* esquerda = new QVBoxLayout;
+    // The chart and the table of values share the left side, a tab each.
+    TCVista = Novo<QTabWidget>(this, "TCVista");
+    TCVista->setAccessibleName("Vista");
+    TCVista->setDocumentMode(true);
+    auto* TSGrafico = Novo<QWidget>(TCVista, "TSGrafico");
+    TCVista->addTab(TSGrafico, "&Gráfico");
+    FTabela = new TPainelTabela(TCVista);
+    TCVista->addTab(FTabela, "&Tabela");
+    auto* esquerda = new QVBoxLayout(TSGrafico);
+    esquerda->setContentsMargins(0, 0, 0, 0);
     esquerda->addWidget(CHGrafico, 1);
     esquerda->addWidget(CBAcumulada);
+    esquerda->addWidget(FAproximacao);
     esquerda->addWidget(LNota);
     auto* direita = new QVBoxLayout;
     direita->addWidget(TCConsulta);
@@ -132,7 +147,7 @@ void TFormAnalise::CriaControles()
     direita->addStretch(1);
     direita->addWidget(acoes);
     auto* corpo = new QHBoxLayout;
-    corpo->addLayout(esquerda, 1);
+    corpo->addWidget(TCVista, 1);
     corpo->addLayout(direita);
     auto* janela = new QVBoxLayout(this);
     janela->addWidget(LCabecalho);
@@ -150,6 +165,7 @@ void TFormAnalise::CriaControles()
     connect(FQuantil, &TPainelQuantil::Mudou, this, recalcula);
     connect(TCConsulta, &QTabWidget::currentChanged, this, recalcula);
     connect(CBAcumulada, &QCheckBox::toggled, this, Protegido([this] { DesenhaGrafico(); }));
+    connect(FAproximacao, &TPainelAproximacao::Mudou, this, Protegido([this] { DesenhaGrafico(); }));
     connect(SEAlgarismos, &QSpinBox::valueChanged, this, Protegido([this] {
                 GBMomentos->Mostra(Formato());
                 Recalcula();
@@ -233,6 +249,8 @@ void TFormAnalise::Atualiza()
     } catch (const std::exception& e) {
         FFalhaDaPagina = TextoDaFalha(e);
     }
+    FAproximacao->PoeDistribuicao(pagina, linha[0], linha[1], linha[2]);
+    FTabela->PoeDistribuicao(FVerdadeira.get(), FDistribuicao);
     GBMomentos->Calcula(FVerdadeira.get());
     FProbabilidade->PoeLimites(QString::fromStdString(GeneralText(linha[3])));
     GBMomentos->Mostra(Formato());
@@ -243,9 +261,13 @@ void TFormAnalise::Recalcula()
 {
     const TFormatoDaAnalise formato = Formato();
     FProbabilidade->Consulta(FVerdadeira.get(), formato);
+    FAproximacao->Consulta(FProbabilidade->Resultado(), FProbabilidade->Descricao(), FProbabilidade->TextoDoValor(),
+                           formato);
     const bool discreta = FVerdadeira ? FVerdadeira->Discreta() : FOrigem.PaginaAtiva().Discreta;
     FQuantil->Consulta(FVerdadeira.get(), discreta, formato);
     FQuantil->PermiteUsarEmX(FOrigem.PaginaAtiva());
+    FTabela->PoeAlgarismos(formato.Algarismos);
+    FTabela->PoeRegiao(Regiao(), Sombreado());
     DesenhaGrafico();
     MostraMensagens();
 }
@@ -281,23 +303,36 @@ void TFormAnalise::DesenhaGrafico()
             return acumulada ? CalculaPontosAcumulados(*verdadeira, faixas, marcas)
                              : CalculaPontos(*verdadeira, faixas, marcas);
         },
-        [this, sombreado, descricao](const TPontosDoGrafico* pontos, const std::exception_ptr& falha) {
+        [this, sombreado, descricao](const TPontosDoGrafico* pronto, const std::exception_ptr& falha) {
             try {
                 if (falha)
                     std::rethrow_exception(falha);
-                CHGrafico->Mostra(*pontos, sombreado);
-                PoeTexto(LNota, ComPontoFinal(pontos->Nota));
+                TPontosDoGrafico pontos = *pronto;
+                FAproximacao->Acrescenta(pontos);
+                CHGrafico->Mostra(pontos, sombreado);
+                PoeTexto(LNota, ComPontoFinal(pontos.Nota));
             } catch (const std::exception& e) {
                 CHGrafico->Limpa();
                 PoeTexto(LNota, ComPontoFinal(TextoDaFalha(e)));
             }
-            PoeDescricao(CHGrafico, descricao);
+            const QString curva = CHGrafico->Pontos().Aproximacao.empty()
+                                      ? QString()
+                                      : "; curva da normal " +
+                                            QString::fromStdString(CHGrafico->Pontos().NomeDaAproximacao);
+            PoeDescricao(CHGrafico, descricao + curva);
         });
 }
 
 bool TFormAnalise::GraficoEmDia() const
 {
     return FCalculoDoGrafico->EmDia();
+}
+
+std::vector<TFaixa> TFormAnalise::Regiao() const
+{
+    if (ConsultandoQuantil())
+        return FQuantil->Resultado() ? FQuantil->Resultado()->Faixas : std::vector<TFaixa>{};
+    return FProbabilidade->Resultado() ? FProbabilidade->Resultado()->Faixas : std::vector<TFaixa>{};
 }
 
 QString TFormAnalise::Sombreado() const
@@ -333,7 +368,7 @@ QStringList TFormAnalise::LinhasDoResultado() const
         linhas.append(FQuantil->Descricao() + '\t' + FQuantil->TextoDoValor());
     else
         linhas.append(FProbabilidade->Descricao() + '\t' + FProbabilidade->TextoDoValor());
-    return linhas + GBMomentos->Linhas();
+    return linhas + FAproximacao->Linhas() + GBMomentos->Linhas();
 }
 
 bool TFormAnalise::ConsultandoQuantil() const

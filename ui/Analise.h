@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Consulta.h"
 #include "ControlesDaAnalise.h"
 #include "OrigemDaAnalise.h"
 #include "Verdadeira.h"
@@ -9,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -17,9 +19,11 @@ class QTabWidget;
 class TAnuncio;
 class TCalculoDoGrafico;
 class TGraficoAnalise;
+class TPainelAproximacao;
 class TPainelMomentos;
 class TPainelProbabilidade;
 class TPainelQuantil;
+class TPainelTabela;
 
 // The analysis window: the active page's distribution with the parameters
 // and x of its memory row, as a shaded chart, a probability of any kind, a
@@ -56,6 +60,8 @@ private:
     // Asks for the chart of what the window shows; it is drawn when ready.
     void DesenhaGrafico();
     void MostraMensagens();
+    // The stretches of the shaded region, which the table tints too.
+    std::vector<TFaixa> Regiao() const;
     // The shaded region and its value: "P(X ≤ 2) = 0,6321205588".
     QString Sombreado() const;
     // What is spoken after a change: the result, then any message.
@@ -66,9 +72,12 @@ private:
     TOrigemDaAnalise& FOrigem;
 
     QLabel* LCabecalho = nullptr;
+    QTabWidget* TCVista = nullptr;
+    TPainelTabela* FTabela = nullptr;
     TGraficoAnalise* CHGrafico = nullptr;
     QLabel* LNota = nullptr;
     QCheckBox* CBAcumulada = nullptr;
+    TPainelAproximacao* FAproximacao = nullptr;
     QLabel* LMensagem = nullptr;
     QTabWidget* TCConsulta = nullptr;
     TPainelProbabilidade* FProbabilidade = nullptr;

@@ -24,6 +24,7 @@ const QColor CorDaArea(228, 232, 238);
 const QColor CorDaMarca(200, 30, 30);
 const QColor CorDosLimites(20, 50, 140);
 const QColor CorDoContorno(60, 70, 90);
+const QColor CorDaAproximacao(220, 110, 0);
 
 // Above the plot's background and grid, below nothing of the axes' texts.
 constexpr qreal CamadaDoDesenho = 5;
@@ -90,6 +91,8 @@ TGraficoAnalise::TGraficoAnalise(QWidget* parent) : QChartView(parent)
     FSombra->setPen(QPen(CorDaSombra.darker(130), 0));
     FBarras = new TRetangulos(FQuadro, CorDaArea, CorDoContorno);
     FBarrasDaSombra = new TRetangulos(FQuadro, CorDaSombra, CorDaSombra.darker(130));
+    FAproximacao = new QGraphicsPathItem(FQuadro);
+    FAproximacao->setPen(QPen(CorDaAproximacao, 2));
     FLimites = new QGraphicsPathItem(FQuadro);
     FLimites->setPen(QPen(CorDosLimites, 1.5, Qt::DashLine));
     FMarcas = new QGraphicsPathItem(FQuadro);
@@ -191,6 +194,7 @@ void TGraficoAnalise::Redesenha()
     FSombra->setPath(FPontos.Acumulada ? faixas() : areas ? contorno(FPontos.Sombra) : QPainterPath());
     FBarras->Poe(FPontos.Degraus && !FPontos.Acumulada ? degraus(FPontos.Curva) : std::vector<QRectF>());
     FBarrasDaSombra->Poe(FPontos.Degraus && !FPontos.Acumulada ? degraus(FPontos.Sombra) : std::vector<QRectF>());
+    FAproximacao->setPath(linha(FPontos.Aproximacao));
     FEixoY->setTitleText(FPontos.Acumulada ? "F(x)" : "f(x)");
 
     for (QGraphicsSimpleTextItem* nome : FNomes)
@@ -233,6 +237,9 @@ void TGraficoAnalise::Redesenha()
         legenda.append("<span style='color:" + Cor(CorDaMarca) + "'>━━</span> x");
     if (!limites.isEmpty())
         legenda.append("<span style='color:" + Cor(CorDosLimites) + "'>╍╍</span> " + nomesDosLimites.join(", "));
+    if (!FPontos.Aproximacao.empty())
+        legenda.append("<span style='color:" + Cor(CorDaAproximacao) + "'>━━</span> normal " +
+                       QString::fromStdString(FPontos.NomeDaAproximacao).toHtmlEscaped());
     if (!FPontos.Sombra.empty() || !FPontos.Niveis.empty())
         legenda.append("<span style='color:" + Cor(CorDaSombra) + "'>██</span> região");
     FLegenda->setHtml(legenda.join("<br>"));

@@ -16,7 +16,8 @@ class TRetangulos;
 
 // The analysis chart: the area under the density or the masses, its shaded
 // part in a clear colour, x as a red line, the region's ends and the
-// quantile's points as dashed lines with their names, a small legend, and the
+// quantile's points as dashed lines with their names, the approximating
+// normal as a line over the areas, a small legend, and the
 // question's answer as the title. The areas are drawn as one path each, so
 // a thousand bars cost no more than one. Clicking or dragging on the chart
 // tells where, for the window to move a or b there.
@@ -57,6 +58,7 @@ private:
     QGraphicsPathItem* FSombra = nullptr;
     TRetangulos* FBarras = nullptr;
     TRetangulos* FBarrasDaSombra = nullptr;
+    QGraphicsPathItem* FAproximacao = nullptr;
     QGraphicsPathItem* FMarcas = nullptr;
     QGraphicsPathItem* FLimites = nullptr;
     QGraphicsRectItem* FQuadro = nullptr;

@@ -7,6 +7,9 @@ masses falls away from the mode). The helpers below serve the negative
 binomial and Poisson tables too.
 """
 
+import decimal
+import functools
+
 import mpmath as mp
 
 from comum import Tabela, momento, real80
@@ -31,6 +34,32 @@ def soma(termo, razao, ultimo=None):
     return total
 
 
+def soma_racional(termo, a, b, fator, ultimo):
+    """soma() for the ratio (a0 - j) fator / (b0 + j), with a = a0 and b = b0
+    whole, in the decimal module's arithmetic: near the mean of the largest
+    counts a tail takes about a million terms, and at mpmath's speed the
+    quantiles' searches ran for hours. 70 digits, and the widest exponents
+    (the masses reach 1e-644245094101), carry the 60 that mpmath works
+    with through a million products."""
+    with decimal.localcontext() as contexto:
+        contexto.prec = 70
+        contexto.Emin, contexto.Emax = decimal.MIN_EMIN, decimal.MAX_EMAX
+        t = decimal.Decimal(mp.nstr(termo, 70, strip_zeros=False))
+        f = decimal.Decimal(mp.nstr(fator, 70, strip_zeros=False))
+        resto = decimal.Decimal(mp.nstr(RESTO, 70))
+        total, j = decimal.Decimal(0), 0
+        while t != 0:
+            total += t
+            if j == ultimo:
+                break
+            r = (a - j) * f / (b + j)
+            t *= r
+            j += 1
+            if r < 1 and t / (1 - r) < resto * total:
+                break
+        return mp.mpf(str(total))
+
+
 def massa(n, p, k):
     """C(n, k) p^k (1 - p)^(n - k) for whole n, k, even n far beyond 2^64 (the
     negative binomial's trials): the coefficient as a product over the smaller
@@ -48,13 +77,15 @@ def massa(n, p, k):
         return mp.exp(mp.loggamma(n + 1) - mp.loggamma(k + 1) - mp.loggamma(n - k + 1)) * potencias
 
 
+@functools.lru_cache(maxsize=None)
 def caudas(n, p, k):
-    """(P(X <= k), P(X > k)) for whole 0 <= k < n."""
+    """(P(X <= k), P(X > k)) for whole 0 <= k < n; kept, since the quantiles'
+    searches of a repeated parameter pair ask for the same points again."""
     q = 1 - p
     if k + 1 > n * p:
-        cauda = soma(massa(n, p, k + 1), lambda j: (n - (k + 1 + j)) * p / ((k + 2 + j) * q), n - k - 1)
+        cauda = soma_racional(massa(n, p, k + 1), n - k - 1, k + 2, p / q, n - k - 1)
         return 1 - cauda, cauda
-    acumulada = soma(massa(n, p, k), lambda j: (k - j) * q / ((n - k + j + 1) * p), k)
+    acumulada = soma_racional(massa(n, p, k), k, n - k + 1, q / p, k)
     return acumulada, 1 - acumulada
 
 

@@ -1,8 +1,8 @@
 """What every reference module shares: 80-bit inputs, exact values from mpmath,
 and the writer of one table per distribution.
 
-A table row: quantity, the three parameters, the arguments a and b, the true
-value, and optionally the row's own tolerance with one line of why. Every
+A table row: quantity, the three parameters, the arguments a and b and the
+true value, which the engine meets within 1e-15 relative on every row. Every
 density and probability row that is not 0 brings the row of its natural
 logarithm (ln_densidade, ...), kept also where the value itself is below
 the 80-bit range and has no row of its own. (A 0 may stand for a value
@@ -20,7 +20,7 @@ mp.mp.dps = 60
 
 PASTA = pathlib.Path(__file__).resolve().parents[2] / "tests" / "engine" / "referencia"
 
-CABECALHO = "quantidade\tp1\tp2\tp3\ta\tb\tvalor\ttolerancia\tmotivo"
+CABECALHO = "quantidade\tp1\tp2\tp3\ta\tb\tvalor"
 
 
 # The largest finite 80-bit real; a moment beyond it counts as infinite.
@@ -124,8 +124,7 @@ def distantes(t, parametros, densidade, acumulada, cauda, pontos):
 def continua(t, lei, pontos=(), probabilidades=PROBABILIDADES, caudas=("1e-300", "1e-30", "0.05")):
     """The rows of one continuous law. lei has parametros and the exact
     densidade, acumulada, cauda, quantil, quantil_superior, media, variancia,
-    mediana and moda, and may have tolerancia(nome, valor), the (tolerance,
-    reason) of a quantile row that cannot meet the table's. The points are the given ones plus those where either
+    mediana and moda. The points are the given ones plus those where either
     tail equals each of caudas; intervals span the middle and each far tail."""
     par = lei.parametros
     abaixo = [real80(lei.quantil(real80(p))) for p in caudas]
@@ -137,9 +136,7 @@ def continua(t, lei, pontos=(), probabilidades=PROBABILIDADES, caudas=("1e-300",
         for nome in ("quantil", "quantil_superior"):
             valor = getattr(lei, nome)(p)
             if verificavel(valor):
-                propria = getattr(lei, "tolerancia", lambda nome, valor: None)(nome, valor)
-                tolerancia, motivo = propria if propria else (None, None)
-                t.linha(nome, par, valor, a=p, tolerancia=tolerancia, motivo=motivo)
+                t.linha(nome, par, valor, a=p)
     intervalos = [(abaixo[-1], acima[-1]), (abaixo[0], abaixo[1]), (acima[1], acima[0])]
     for a, b in intervalos:
         valor = lei.acumulada(b) - lei.acumulada(a) if lei.acumulada(b) < lei.cauda(a) else lei.cauda(a) - lei.cauda(b)
@@ -157,10 +154,7 @@ def continua(t, lei, pontos=(), probabilidades=PROBABILIDADES, caudas=("1e-300",
         t.linha("desvio_padrao", par, momento(lei.desvio_padrao()))
     elif variancia is None or variancia >= MINIMO80:
         t.linha("desvio_padrao", par, None if variancia is None else mp.sqrt(variancia))
-    mediana = lei.mediana()
-    propria = getattr(lei, "tolerancia", lambda nome, valor: None)("quantil", mediana)
-    tolerancia, motivo = propria if propria else (None, None)
-    t.linha("mediana", par, mediana, tolerancia=tolerancia, motivo=motivo)
+    t.linha("mediana", par, lei.mediana())
     t.linha("moda", par, lei.moda())
 
 
@@ -198,21 +192,19 @@ class Tabela:
         self.nome = nome
         self.linhas = []
 
-    def linha(self, quantidade, parametros, valor, a=None, b=None, tolerancia=None, motivo=None):
-        if quantidade in LOGARITMOS and valor is not None and valor != 0 and tolerancia is None:
-            self._grava("ln_" + quantidade, parametros, mp.log(valor), a, b, None, None)
+    def linha(self, quantidade, parametros, valor, a=None, b=None):
+        if quantidade in LOGARITMOS and valor is not None and valor != 0:
+            self._grava("ln_" + quantidade, parametros, mp.log(valor), a, b)
         if valor is not None and valor != 0 and abs(mp.mpf(valor)) < MINIMO80:
             return
-        self._grava(quantidade, parametros, valor, a, b, tolerancia, motivo)
+        self._grava(quantidade, parametros, valor, a, b)
 
-    def _grava(self, quantidade, parametros, valor, a, b, tolerancia, motivo):
+    def _grava(self, quantidade, parametros, valor, a, b):
         params = list(parametros) + [None] * (3 - len(parametros))
         campos = [quantidade]
         campos += [texto(p) if p is not None else "-" for p in params]
         campos += [texto(a) if a is not None else "-", texto(b) if b is not None else "-"]
         campos.append(texto(valor))
-        campos.append(texto(tolerancia) if tolerancia is not None else "-")
-        campos.append(motivo if motivo else "-")
         self.linhas.append("\t".join(campos))
 
     def grava(self):

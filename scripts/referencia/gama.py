@@ -11,12 +11,6 @@ import mpmath as mp
 
 from comum import DENORMAL80, MINIMO80, Tabela, continua, distantes, inversa, real80
 
-# Beyond this condition number a quantile is checked against the error that
-# the last units of p alone would cause: the 80-bit tail is itself good to a
-# few of them, and the quantile magnifies that by the condition.
-CONDICAO_MAXIMA = 10000
-ULPS_DE_P = 8
-
 # Extra digits: at alfa = 1e8 the logarithm of the density is a difference of
 # terms near 2e9.
 DIGITOS = 90
@@ -73,26 +67,6 @@ class Gama:
         if p > mp.mpf(1) / 2:
             return self.quantil(1 - p)
         return inversa(self.cauda, p, *self._limites(), positiva=True)
-
-    def tolerancia(self, nome, valor):
-        """A quantile near 0 of a tiny shape is e^(ln(p Gamma(1 + alfa))/alfa),
-        an exponent near -1e4 at alfa = 1e-5 whose 80-bit rounding alone
-        moves x by 6e-16."""
-        candidatas = []
-        if self.alfa < mp.mpf("1e-3") and MINIMO80 <= valor < mp.mpf("1e-1000"):
-            candidatas.append((mp.mpf("2e-15"), "x = e^(about -1e4): the 80-bit exponent alone is 6e-16 of x"))
-        condicao = self.condicao(nome, valor)
-        if condicao > CONDICAO_MAXIMA:
-            limite = condicao * ULPS_DE_P * mp.ldexp(1, -64)
-            escala = mp.mpf(10) ** mp.floor(mp.log10(limite))
-            motivo = f"condition {mp.nstr(condicao, 2)}: {ULPS_DE_P} units of the last place of p move x by that much"
-            candidatas.append((mp.ceil(limite / escala) * escala, motivo))
-        return max(candidatas, key=lambda c: c[0]) if candidatas else None
-
-    def condicao(self, nome, x):
-        """|d ln x / d ln p| at the quantile x, p read on its smaller side
-        (1 - p is exact beyond 1/2): that tail over x f(x)."""
-        return min(self.acumulada(x), self.cauda(x)) / (x * self.densidade(x))
 
     def media(self):
         return self.alfa * self.beta

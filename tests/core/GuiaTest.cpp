@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -104,6 +105,28 @@ TEST(GuiaTest, PlainTextsAreEscapedInTheHtml)
     const std::string html = HtmlDoGuia(EntradaDoGuia(*PaginaDoComando("uniforme")));
     EXPECT_NE(html.find("Fim b do intervalo (a &lt; b)"), std::string::npos);
     EXPECT_EQ(html.find("(a < b)"), std::string::npos);
+}
+
+// A superscript or subscript inside another is drawn at the size of the
+// first, and as small: e to the σ² read as "eσ2". Each formula keeps to one
+// level, writing exp(…) where an exponent has one of its own.
+TEST(GuiaTest, FormulasNestNoSuperscriptOrSubscript)
+{
+    for (const TEntradaDoGuia& entrada : EntradasDoGuia()) {
+        for (const std::string formula : {entrada.Suporte, entrada.Densidade, entrada.Acumulada, entrada.TextoDaMedia,
+                                          entrada.TextoDaVariancia, entrada.Relacoes}) {
+            int nivel = 0;
+            int maior = 0;
+            for (std::size_t k = 0; k < formula.size(); ++k) {
+                if (formula.compare(k, 5, "<sup>") == 0 || formula.compare(k, 5, "<sub>") == 0)
+                    maior = std::max(maior, ++nivel);
+                else if (formula.compare(k, 6, "</sup>") == 0 || formula.compare(k, 6, "</sub>") == 0)
+                    --nivel;
+            }
+            EXPECT_LE(maior, 1) << entrada.Legenda << ": " << formula;
+            EXPECT_EQ(nivel, 0) << entrada.Legenda << ": " << formula;
+        }
+    }
 }
 
 } // namespace

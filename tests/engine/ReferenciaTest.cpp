@@ -1,9 +1,9 @@
 // The true values against the tables written by scripts/referencia with
 // mpmath: one table per page, every row within 1e-15 relative of the exact
-// value unless the row carries its own measured tolerance and why. A
-// logarithm's row (ln_...) holds the logarithm: within 1e-15 of it where
-// the value is a normal real, which is 1e-15 relative in the value, and
-// within 1e-15 relative of the logarithm itself below.
+// value, with no row excused; the largest error of each quantity is printed
+// for the record. A logarithm's row (ln_...) holds the logarithm: within
+// 1e-15 of it where the value is a normal real, which is 1e-15 relative in
+// the value, and within 1e-15 relative of the logarithm itself below.
 
 #include "Fabrica.h"
 
@@ -16,6 +16,7 @@
 #include <fstream>
 #include <limits>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr Real ToleranciaPadrao = 1e-15L;
+constexpr Real Tolerancia = 1e-15L;
 
 struct Linha {
     std::string Quantidade;
@@ -100,6 +101,7 @@ TEST_P(Referencia, EveryRowWithinItsTolerance)
     ASSERT_NE(pagina, nullptr);
     const std::vector<Linha> linhas = Le(arquivo);
     ASSERT_FALSE(linhas.empty()) << arquivo;
+    std::map<std::string, Real> maiores;
     for (const Linha& linha : linhas) {
         const auto& c = linha.Campos;
         SCOPED_TRACE(arquivo.filename().string() + ":" + std::to_string(linha.Numero) + " " + linha.Quantidade);
@@ -114,15 +116,20 @@ TEST_P(Referencia, EveryRowWithinItsTolerance)
         }
         ASSERT_TRUE(obtido.has_value());
         const Real esperado = Numero(c.at(6));
-        const Real tolerancia = c.at(7) == "-" ? ToleranciaPadrao : Numero(c.at(7));
         const bool exato = linha.Quantidade.starts_with("ln_") ? std::isinf(esperado) : esperado == 0 || std::isinf(esperado);
         if (exato) {
             EXPECT_EQ(*obtido, esperado);
             continue;
         }
         const Real erro = ErroRelativo(linha.Quantidade, *obtido, esperado);
-        EXPECT_LE(erro, tolerancia) << "obtido " << Texto(*obtido) << ", esperado " << c.at(6);
+        EXPECT_LE(erro, Tolerancia) << "obtido " << Texto(*obtido) << ", esperado " << c.at(6);
+        maiores[linha.Quantidade] = std::max(maiores[linha.Quantidade], erro);
     }
+    std::ostringstream resumo;
+    resumo.precision(2);
+    for (const auto& [quantidade, erro] : maiores)
+        resumo << ' ' << quantidade << ' ' << erro;
+    std::cout << GetParam() << ':' << resumo.str() << '\n';
 }
 
 std::vector<std::string> Tabelas()
