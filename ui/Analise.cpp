@@ -2,8 +2,8 @@
 
 #include "Acessivel.h"
 #include "AcoesDaAnalise.h"
-#include "CalculoDoGrafico.h"
 #include "Anuncio.h"
+#include "CalculoDoGrafico.h"
 #include "ExibeFalha.h"
 #include "GraficoAnalise.h"
 #include "JanelaDoGuia.h"
@@ -71,8 +71,6 @@ TFormAnalise::TFormAnalise(TOrigemDaAnalise& origem) : QWidget(&origem.Janela(),
 TFormAnalise::~TFormAnalise()
 {
     GuardaGeometria();
-    // The table reads the distribution, which goes before the table does.
-    FTabela->PoeDistribuicao(nullptr, {});
 }
 
 void TFormAnalise::CriaControles()
@@ -250,7 +248,7 @@ void TFormAnalise::Atualiza()
         FFalhaDaPagina = TextoDaFalha(e);
     }
     FAproximacao->PoeDistribuicao(pagina, linha[0], linha[1], linha[2]);
-    FTabela->PoeDistribuicao(FVerdadeira.get(), FDistribuicao);
+    FTabela->PoeDistribuicao(FVerdadeira, FDistribuicao);
     GBMomentos->Calcula(FVerdadeira.get());
     FProbabilidade->PoeLimites(QString::fromStdString(GeneralText(linha[3])));
     GBMomentos->Mostra(Formato());

@@ -87,7 +87,8 @@ private:
     TAnuncio* LAnuncio = nullptr;
     TCalculoDoGrafico* FCalculoDoGrafico = nullptr;
 
-    // Shared with the chart's computation in progress.
+    // Shared with the table of values, which reads it whenever rows come
+    // into view, and with the chart's computation in progress.
     std::shared_ptr<const TVerdadeira> FVerdadeira;
     std::optional<Real> FX;
     std::string FFalhaDaPagina;

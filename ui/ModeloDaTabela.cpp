@@ -6,6 +6,8 @@
 #include <QBrush>
 #include <QFont>
 
+#include <algorithm>
+
 namespace {
 
 // More rows than any screen shows at once, and few enough to keep.
@@ -25,10 +27,21 @@ TModeloDaTabela::TModeloDaTabela(QObject* pai) : QAbstractTableModel(pai)
     setObjectName("ModeloDaTabela");
 }
 
-void TModeloDaTabela::PoeTabela(std::optional<TTabelaDeValores> tabela)
+void TModeloDaTabela::PoeTabela(std::shared_ptr<const TVerdadeira> verdadeira, const TFaixaDaTabela& faixa)
 {
     beginResetModel();
-    FTabela = std::move(tabela);
+    FTabela.emplace(*verdadeira, faixa);
+    FVerdadeira = std::move(verdadeira);
+    FLinhas.clear();
+    FCalculadas = 0;
+    endResetModel();
+}
+
+void TModeloDaTabela::Limpa()
+{
+    beginResetModel();
+    FTabela.reset();
+    FVerdadeira.reset();
     FLinhas.clear();
     FCalculadas = 0;
     endResetModel();
@@ -53,7 +66,6 @@ void TModeloDaTabela::PoeAlgarismos(int algarismos)
         return;
     FAlgarismos = algarismos;
     Repinta();
-    emit headerDataChanged(Qt::Horizontal, 0, ColunasDaTabela - 1);
 }
 
 void TModeloDaTabela::Repinta()

@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -20,8 +21,10 @@ class TModeloDaTabela : public QAbstractTableModel {
 public:
     explicit TModeloDaTabela(QObject* pai);
 
-    // A new table, or none (no rows).
-    void PoeTabela(std::optional<TTabelaDeValores> tabela);
+    // The table of a distribution over a range, which keeps the
+    // distribution for as long as it shows it; or none (no rows).
+    void PoeTabela(std::shared_ptr<const TVerdadeira> verdadeira, const TFaixaDaTabela& faixa);
+    void Limpa();
     // The shaded region and its text ("P(X ≤ 7) = 0,7722717974").
     void PoeRegiao(const std::vector<TFaixa>& regiao, const QString& descricao);
     void PoeAlgarismos(int algarismos);
@@ -44,6 +47,7 @@ private:
     // Every cell shown anew, without computing any row again.
     void Repinta();
 
+    std::shared_ptr<const TVerdadeira> FVerdadeira;
     std::optional<TTabelaDeValores> FTabela;
     std::vector<TFaixa> FRegiao;
     QString FDescricaoDaRegiao;

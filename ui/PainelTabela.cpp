@@ -119,18 +119,36 @@ TPainelTabela::TPainelTabela(QWidget* pai) : QWidget(pai)
     PoeDistribuicao(nullptr, {});
 }
 
-void TPainelTabela::PoeDistribuicao(const TVerdadeira* verdadeira, const QString& identidade)
+void TPainelTabela::PoeDistribuicao(std::shared_ptr<const TVerdadeira> verdadeira, const QString& identidade)
 {
-    const bool mesma = verdadeira && FVerdadeira && identidade == FIdentidade;
-    FVerdadeira = verdadeira;
+    FVerdadeira = std::move(verdadeira);
     FIdentidade = identidade;
-    const bool discreta = verdadeira && verdadeira->Discreta();
+    const bool discreta = FVerdadeira && FVerdadeira->Discreta();
     for (QWidget* controle : std::initializer_list<QWidget*>{LDe, EDe, LAte, EAte})
         controle->setVisible(discreta);
     for (QWidget* controle : std::initializer_list<QWidget*>{LInicio, EInicio, LPasso, EPasso, LLinhas, ELinhas})
         controle->setVisible(!discreta);
     for (QWidget* controle : std::initializer_list<QWidget*>{EDe, EAte, EInicio, EPasso, ELinhas, BBPadrao})
-        controle->setEnabled(verdadeira != nullptr);
+        controle->setEnabled(FVerdadeira != nullptr);
+    // Behind the chart's tab the table waits until it is shown before it
+    // asks the distribution for anything.
+    FPendente = !isVisible();
+    if (!FPendente)
+        Mostra();
+}
+
+void TPainelTabela::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    if (FPendente)
+        Mostra();
+}
+
+void TPainelTabela::Mostra()
+{
+    FPendente = false;
+    const bool mesma = FVerdadeira && !FIdentidadeMostrada.isEmpty() && FIdentidade == FIdentidadeMostrada;
+    FIdentidadeMostrada = FVerdadeira ? FIdentidade : QString();
     if (mesma)
         AplicaFaixa();
     else
@@ -162,7 +180,7 @@ void TPainelTabela::UsaPadrao()
     if (mensagem.isEmpty())
         AplicaFaixa();
     else {
-        FModelo->PoeTabela(std::nullopt);
+        FModelo->Limpa();
         MostraMensagem(mensagem);
     }
 }
@@ -170,7 +188,7 @@ void TPainelTabela::UsaPadrao()
 void TPainelTabela::AplicaFaixa()
 {
     if (!FVerdadeira) {
-        FModelo->PoeTabela(std::nullopt);
+        FModelo->Limpa();
         MostraMensagem({});
         return;
     }
@@ -179,10 +197,10 @@ void TPainelTabela::AplicaFaixa()
                                          ? FaixaDiscreta(EDe->text().toStdString(), EAte->text().toStdString())
                                          : FaixaContinua(EInicio->text().toStdString(), EPasso->text().toStdString(),
                                                          ELinhas->text().toStdString());
-        FModelo->PoeTabela(TTabelaDeValores(*FVerdadeira, faixa));
+        FModelo->PoeTabela(FVerdadeira, faixa);
         MostraMensagem({});
     } catch (const std::exception& e) {
-        FModelo->PoeTabela(std::nullopt);
+        FModelo->Limpa();
         MostraMensagem(ComPontoFinal(TextoDaFalha(e)));
     }
     AjustaColunas();

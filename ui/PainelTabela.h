@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QLabel;
@@ -24,9 +25,10 @@ public:
     explicit TPainelTabela(QWidget* pai);
 
     // The distribution to list (none: no rows), named by its page and
-    // parameters. Another one starts from its default range; the same one
-    // again keeps the range typed.
-    void PoeDistribuicao(const TVerdadeira* verdadeira, const QString& identidade);
+    // parameters, listed now or when the table is next shown. Another one
+    // starts from its default range; the same one again keeps the range
+    // typed.
+    void PoeDistribuicao(std::shared_ptr<const TVerdadeira> verdadeira, const QString& identidade);
     void PoeRegiao(const std::vector<TFaixa>& regiao, const QString& descricao);
     void PoeAlgarismos(int algarismos);
 
@@ -40,7 +42,13 @@ public:
 
     const TModeloDaTabela& Modelo() const { return *FModelo; }
 
+protected:
+    void showEvent(QShowEvent* evento) override;
+
 private:
+    // The distribution last given: the range typed kept for the one shown
+    // before, its default range for another.
+    void Mostra();
     // The distribution's default range, written in the fields.
     void UsaPadrao();
     // The table of the range in the fields, or the message that refuses it.
@@ -67,6 +75,8 @@ private:
     TAnuncio* FAnuncio = nullptr;
     TModeloDaTabela* FModelo = nullptr;
 
-    const TVerdadeira* FVerdadeira = nullptr;
+    std::shared_ptr<const TVerdadeira> FVerdadeira;
     QString FIdentidade;
+    QString FIdentidadeMostrada;
+    bool FPendente = false;
 };

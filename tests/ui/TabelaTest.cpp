@@ -27,6 +27,11 @@ protected:
     void AbreTabela(IndiceDaPagina pagina, const QString& x, const std::vector<QString>& parametros)
     {
         AnalisaPagina(pagina, x, parametros);
+        MostraTabela();
+    }
+
+    void MostraTabela()
+    {
         Controle<QTabWidget>("TCVista")->setCurrentWidget(Controle("TSTabela"));
         QApplication::processEvents();
     }
@@ -49,7 +54,10 @@ QString Geral(Real valor, int algarismos = 10)
 
 TEST_F(TabelaDaAnalise, DiscreteRowsAreTheEnginesAndTheRegionIsTinted)
 {
-    AbreTabela(Binomial, "7", {"20", "0,3"});
+    // Behind the chart the table has asked the engine nothing.
+    AnalisaPagina(Binomial, "7", {"20", "0,3"});
+    EXPECT_EQ(Modelo().rowCount(), 0);
+    MostraTabela();
     const auto binomial = CriaVerdadeira(Paginas()[Binomial], 20, 0.3L, 0);
     const TFaixaDaTabela padrao = FaixaPadrao(*binomial);
     EXPECT_EQ(Texto("EDe"), Geral(padrao.Inicio));
@@ -100,9 +108,14 @@ TEST_F(TabelaDaAnalise, ContinuousRowsStepFromTheStartAtTheWindowsDigits)
     ASSERT_EQ(Modelo().rowCount(), 2);
     EXPECT_EQ(QStringList({Celula(1, 0), Celula(1, 1), Celula(0, 0)}), QStringList({"2", "0,1839", "0,5"}));
 
-    // Another x keeps the range typed; other parameters start it anew.
+    // Another x keeps the range typed; other parameters start it anew, as
+    // Faixa padrão does.
     EXPECT_EQ(Calcula("3", {"2"}), "");
     EXPECT_EQ(Texto("EInicio"), "0,5");
+    QTest::mouseClick(Controle<QPushButton>("BBPadrao"), Qt::LeftButton);
+    EXPECT_EQ(Texto("EInicio"), "0");
+    EXPECT_EQ(Modelo().rowCount(), 21);
+    Digita("EInicio", "0,5");
     EXPECT_EQ(Calcula("3", {"4"}), "");
     EXPECT_EQ(Texto("EInicio"), "0");
     EXPECT_EQ(Texto("EPasso"), "2");
