@@ -3,7 +3,7 @@
 #include "Distribuicao.h"
 
 // Beta distribution on (0, 1) with shapes alfa and beta.
-class TBeta final : public TContinua {
+class TBeta final : public TRegrasContinuas {
 public:
     TBeta(Real alfa, Real beta) : FAlfa(alfa), FBeta(beta) {}
 
@@ -16,9 +16,7 @@ public:
     Real Parametro3() const noexcept override { return 0; }
     std::string Nome() const override { return "Beta"; }
 
-    Real Acumulada(Real x) const override;
-    Real Densidade(Real x) const override;
-    bool Valida(Real x) const override;
+    void Valida(Real x) const override;
     void ValidaParametros() const override;
 
 private:

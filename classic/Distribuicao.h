@@ -1,8 +1,9 @@
 #pragma once
 
 // The contract of every distribution. The window builds one object for the
-// active page, asks it for its parameters' count and names, for F(x) and f(x),
-// and releases it. Objects are immutable: a constructor stores its parameters
+// active page, asks it for its parameters' count and names, for F(x) and f(x)
+// (or, on a page with no classic algorithm, for its rules alone), and
+// releases it. Objects are immutable: a constructor stores its parameters
 // and checks nothing; Valida checks them on every evaluation.
 
 #include "Real.h"
@@ -47,4 +48,18 @@ public:
     virtual Real Massa(std::int32_t x) const = 0;
     virtual Real Intervalo(std::int32_t a, std::int32_t b) const;
     virtual bool Valida(std::int32_t x) const = 0;
+};
+
+// A page with no classic algorithm of its own: the rules of its parameters
+// and of x, in the order they are checked, and nothing else; its f and F are
+// the true values.
+class TRegrasContinuas : public TDistribuicao {
+public:
+    // Raises the message of the first rule x or a parameter breaks.
+    virtual void Valida(Real x) const = 0;
+};
+
+class TRegrasDiscretas : public TDistribuicao {
+public:
+    virtual void Valida(std::int32_t x) const = 0;
 };

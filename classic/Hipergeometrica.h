@@ -4,7 +4,7 @@
 
 // Number of successes among n draws without replacement from a population
 // of N that holds K successes.
-class THipergeometrica final : public TDiscreta {
+class THipergeometrica final : public TRegrasDiscretas {
 public:
     THipergeometrica(std::int32_t populacao, std::int32_t sucessos, std::int32_t retiradas)
         : FPopulacao(populacao), FSucessos(sucessos), FRetiradas(retiradas)
@@ -20,15 +20,10 @@ public:
     Real Parametro3() const noexcept override { return FRetiradas; }
     std::string Nome() const override { return "Hipergeométrica"; }
 
-    Real Acumulada(std::int32_t x) const override;
-    Real Massa(std::int32_t x) const override;
-    bool Valida(std::int32_t x) const override;
+    void Valida(std::int32_t x) const override;
     void ValidaParametros() const override;
 
 private:
-    // The support: max(0, n + K - N) to min(n, K).
-    std::int32_t Menor() const;
-    std::int32_t Maior() const;
 
     const std::int32_t FPopulacao;
     const std::int32_t FSucessos;

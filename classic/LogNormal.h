@@ -4,7 +4,7 @@
 
 // Log-normal distribution: ln X is normal with mean mu and standard
 // deviation sigma.
-class TLogNormal final : public TContinua {
+class TLogNormal final : public TRegrasContinuas {
 public:
     TLogNormal(Real mu, Real sigma) : FMu(mu), FSigma(sigma) {}
 
@@ -17,9 +17,7 @@ public:
     Real Parametro3() const noexcept override { return 0; }
     std::string Nome() const override { return "Log-normal"; }
 
-    Real Acumulada(Real x) const override;
-    Real Densidade(Real x) const override;
-    bool Valida(Real x) const override;
+    void Valida(Real x) const override;
     void ValidaParametros() const override;
 
 private:

@@ -4,7 +4,7 @@
 
 // Chi-squared distribution with k degrees of freedom, k > 0 and not
 // necessarily whole.
-class TQuiQuadrado final : public TContinua {
+class TQuiQuadrado final : public TRegrasContinuas {
 public:
     explicit TQuiQuadrado(Real grausDeLiberdade) : FGrausDeLiberdade(grausDeLiberdade) {}
 
@@ -17,9 +17,7 @@ public:
     Real Parametro3() const noexcept override { return 0; }
     std::string Nome() const override { return "Qui-quadrado"; }
 
-    Real Acumulada(Real x) const override;
-    Real Densidade(Real x) const override;
-    bool Valida(Real x) const override;
+    void Valida(Real x) const override;
     void ValidaParametros() const override;
 
 private:

@@ -4,7 +4,7 @@
 
 // Snedecor's F distribution with d1 and d2 degrees of freedom, both > 0 and
 // not necessarily whole.
-class TSnedecor final : public TContinua {
+class TSnedecor final : public TRegrasContinuas {
 public:
     TSnedecor(Real d1, Real d2) : FD1(d1), FD2(d2) {}
 
@@ -17,9 +17,7 @@ public:
     Real Parametro3() const noexcept override { return 0; }
     std::string Nome() const override { return "F de Snedecor"; }
 
-    Real Acumulada(Real x) const override;
-    Real Densidade(Real x) const override;
-    bool Valida(Real x) const override;
+    void Valida(Real x) const override;
     void ValidaParametros() const override;
 
 private:

@@ -4,7 +4,7 @@
 
 // Student's t distribution with nu degrees of freedom, nu > 0 and not
 // necessarily whole.
-class TStudent final : public TContinua {
+class TStudent final : public TRegrasContinuas {
 public:
     explicit TStudent(Real grausDeLiberdade) : FGrausDeLiberdade(grausDeLiberdade) {}
 
@@ -17,9 +17,7 @@ public:
     Real Parametro3() const noexcept override { return 0; }
     std::string Nome() const override { return "t de Student"; }
 
-    Real Acumulada(Real x) const override;
-    Real Densidade(Real x) const override;
-    bool Valida(Real x) const override;
+    void Valida(Real x) const override;
     void ValidaParametros() const override;
 
 private:

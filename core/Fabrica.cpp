@@ -211,6 +211,15 @@ std::int32_t XDiscreto(Real x)
     return static_cast<std::int32_t>(x);
 }
 
+// f and F of a page with no classic algorithm, once its rules passed: the
+// true values, as doubles.
+void Verdadeiros(const TPagina& pagina, const TDistribuicao& regras, Real x, TValoresDaPagina& valores)
+{
+    const std::unique_ptr<TVerdadeira> lei = pagina.Verdadeira(regras);
+    valores.F = ToDouble(lei->Acumulada(x));
+    valores.f = ToDouble(lei->Densidade(x));
+}
+
 // The one road to a page's f and F: x is read only once the classic object
 // stands, so that the page's own failures come before a bad x.
 template <typename LeReal, typename LeInteiro>
@@ -218,17 +227,29 @@ TValoresDaPagina Valores(const TPagina& pagina, Real P1, Real P2, Real P3, LeRea
 {
     const std::unique_ptr<TDistribuicao> classica = pagina.Classica(P1, P2, P3);
     TValoresDaPagina valores{};
-    if (const auto* continua = dynamic_cast<const TContinua*>(classica.get())) {
-        valores.x = leReal();
-        const double xd = XContinuo(valores.x);
-        valores.F = ToDouble(continua->Acumulada(xd));
-        valores.f = ToDouble(continua->Densidade(xd));
-    } else {
-        const auto& discreta = dynamic_cast<const TDiscreta&>(*classica);
+    if (pagina.Discreta) {
         const std::int32_t xi = leInteiro();
         valores.x = xi;
-        valores.F = ToDouble(discreta.Acumulada(xi));
-        valores.f = ToDouble(discreta.Massa(xi));
+        if (const auto* discreta = dynamic_cast<const TDiscreta*>(classica.get())) {
+            valores.F = ToDouble(discreta->Acumulada(xi));
+            valores.f = ToDouble(discreta->Massa(xi));
+        } else {
+            dynamic_cast<const TRegrasDiscretas&>(*classica).Valida(xi);
+            Verdadeiros(pagina, *classica, xi, valores);
+        }
+    } else {
+        valores.x = leReal();
+        const double xd = XContinuo(valores.x);
+        if (const auto* continua = dynamic_cast<const TContinua*>(classica.get())) {
+            valores.F = ToDouble(continua->Acumulada(xd));
+            valores.f = ToDouble(continua->Densidade(xd));
+        } else {
+            // The rules judge x as the field holds it, a double; the true
+            // values take it with all the digits read: near 1, Beta(1e6; 3)'s
+            // F moves by 1.4e-11 between 0,999998 and its double.
+            dynamic_cast<const TRegrasContinuas&>(*classica).Valida(xd);
+            Verdadeiros(pagina, *classica, valores.x, valores);
+        }
     }
     return valores;
 }

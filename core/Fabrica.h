@@ -20,7 +20,8 @@ struct TPagina {
     const char* Legenda;
     const char* Comando;
     bool Discreta;
-    // The page's classic distribution; checks nothing.
+    // The page's classic distribution, or on the six pages with no classic
+    // algorithm the page's rules alone; checks nothing.
     std::unique_ptr<TDistribuicao> (*Classica)(Real P1, Real P2, Real P3);
     // The true values, from a classic object whose parameters are valid.
     std::unique_ptr<TVerdadeira> (*Verdadeira)(const TDistribuicao& classica);
@@ -47,13 +48,15 @@ public:
 // f(x) and F(x) as the page shows them: the classic object built from the
 // three field values, then x held as a double on a continuous page and as a
 // 32-bit integer on a discrete one, F computed first, both results stored as
-// doubles. An x the page cannot hold raises EXInvalido; the page's own
-// failures pass through.
+// doubles. A classic page's values are its classic algorithm's at that x;
+// the six pages with no classic algorithm check that x and their parameters
+// by their rules, then give the true values at x as read. An x the page
+// cannot hold raises EXInvalido; the page's own failures pass through.
 struct TValoresDaPagina {
     double f;
     double F;
     // x as the page took it: on a continuous page the number read, not its
-    // double, so that a row that keeps it gives the same double again.
+    // double, so that a row that keeps it gives the same values again.
     Real x;
 };
 // Why the page's X field cannot hold x (a double on a continuous page, a

@@ -2,7 +2,7 @@
 
 #include "BetaGrande.h"
 #include "BetaIncompleta.h"
-#include "FormaDaBeta.h"
+#include "CaudasDaBetaDeBoost.h"
 #include "InversaDeCauda.h"
 #include "PoliticaBoost.h"
 

@@ -24,8 +24,7 @@ TRealDuplo DesvioRacional(std::int64_t x, std::int64_t a, std::int64_t d)
 
 // ln of C(m, x) p^x q^(m - x), with m p = a1/d and m q = a2/d: Loader's
 // saddle-point form, its deviations carried to twice the precision.
-TRealDuplo LnTermoBinomial(TMassasHipergeometricas::TCorrecao correcaoStirling, std::int64_t x, std::int64_t m,
-                           std::int64_t a1, std::int64_t a2, std::int64_t d)
+TRealDuplo LnTermoBinomial(std::int64_t x, std::int64_t m, std::int64_t a1, std::int64_t a2, std::int64_t d)
 {
     if (m == 0)
         return {0, 0};
@@ -35,19 +34,18 @@ TRealDuplo LnTermoBinomial(TMassasHipergeometricas::TCorrecao correcaoStirling, 
         return -DesvioRacional(m, a1, d) - Razao(a2, d);
     const Real lnDoisPi = 1.837877066409345483560659472811235279723L;
     const Real fator = static_cast<Real>(x * (m - x)) / static_cast<Real>(m);
-    const Real correcao = correcaoStirling(static_cast<Real>(m)) - correcaoStirling(static_cast<Real>(x)) -
-                          correcaoStirling(static_cast<Real>(m - x)) - (lnDoisPi + std::log(fator)) / 2;
+    const Real correcao = CorrecaoStirling(static_cast<Real>(m)) - CorrecaoStirling(static_cast<Real>(x)) -
+                          CorrecaoStirling(static_cast<Real>(m - x)) - (lnDoisPi + std::log(fator)) / 2;
     return TRealDuplo{correcao, 0} - DesvioRacional(x, a1, d) - DesvioRacional(m - x, a2, d);
 }
 
 // ln of the mass at k, C(K, k) C(N - K, n - k) / C(N, n), as three binomial
 // terms with p = n/N: the powers of p and q cancel between them.
-TRealDuplo ExpoenteDaMassa(TMassasHipergeometricas::TCorrecao correcao, std::int64_t N, std::int64_t K,
-                           std::int64_t n, std::int64_t k)
+TRealDuplo ExpoenteDaMassa(std::int64_t N, std::int64_t K, std::int64_t n, std::int64_t k)
 {
-    return LnTermoBinomial(correcao, k, K, K * n, K * (N - n), N) +
-           LnTermoBinomial(correcao, n - k, N - K, (N - K) * n, (N - K) * (N - n), N) -
-           LnTermoBinomial(correcao, n, N, N * n, N * (N - n), N);
+    return LnTermoBinomial(k, K, K * n, K * (N - n), N) +
+           LnTermoBinomial(n - k, N - K, (N - K) * n, (N - K) * (N - n), N) -
+           LnTermoBinomial(n, N, N * n, N * (N - n), N);
 }
 
 // Steps after which a running sum takes its term afresh, so that the
@@ -56,9 +54,8 @@ constexpr int PassosPorRenovacao = 1024;
 
 } // namespace
 
-TMassasHipergeometricas::TMassasHipergeometricas(std::int64_t populacao, std::int64_t sucessos, std::int64_t retiradas,
-                                                 TCorrecao correcao)
-    : FPopulacao(populacao), FSucessos(sucessos), FRetiradas(retiradas), FCorrecao(correcao)
+TMassasHipergeometricas::TMassasHipergeometricas(std::int64_t populacao, std::int64_t sucessos, std::int64_t retiradas)
+    : FPopulacao(populacao), FSucessos(sucessos), FRetiradas(retiradas)
 {
 }
 
@@ -87,13 +84,13 @@ std::int64_t TMassasHipergeometricas::PontoDaModa() const
 // precision.
 Real TMassasHipergeometricas::LnMassa(std::int64_t k) const
 {
-    const TRealDuplo ln = ExpoenteDaMassa(FCorrecao, FPopulacao, FSucessos, FRetiradas, k);
+    const TRealDuplo ln = ExpoenteDaMassa(FPopulacao, FSucessos, FRetiradas, k);
     return ln.Alto + ln.Baixo;
 }
 
 Real TMassasHipergeometricas::Massa(std::int64_t k) const
 {
-    return ExpDuplo(ExpoenteDaMassa(FCorrecao, FPopulacao, FSucessos, FRetiradas, k));
+    return ExpDuplo(ExpoenteDaMassa(FPopulacao, FSucessos, FRetiradas, k));
 }
 
 Real TMassasHipergeometricas::RazaoAcima(std::int64_t k) const

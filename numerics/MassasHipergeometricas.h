@@ -1,22 +1,16 @@
 #pragma once
 
-#include "PontoDeSela.h"
+#include "Real.h"
 
 #include <cstdint>
 
 // The masses and cumulative sums of the hypergeometric distribution, with
 // every figure within about 1e-15 relative: successes among n draws without
 // replacement from a population of N holding K successes, for N > 0,
-// 0 <= K <= N, 0 <= n <= N. The classic page takes them beyond the
-// populations that Boost sums in time; the true values build on them.
+// 0 <= K <= N, 0 <= n <= N. The true values build on them.
 class TMassasHipergeometricas {
 public:
-    // The Stirling correction of the masses' factorials; the classic page
-    // passes the one its figures were always computed with.
-    using TCorrecao = Real (*)(Real n);
-
-    TMassasHipergeometricas(std::int64_t populacao, std::int64_t sucessos, std::int64_t retiradas,
-                            TCorrecao correcao = CorrecaoStirling);
+    TMassasHipergeometricas(std::int64_t populacao, std::int64_t sucessos, std::int64_t retiradas);
 
     // The ends of the support.
     std::int64_t Menor() const;
@@ -41,7 +35,4 @@ protected:
     const std::int64_t FPopulacao;
     const std::int64_t FSucessos;
     const std::int64_t FRetiradas;
-
-private:
-    const TCorrecao FCorrecao;
 };

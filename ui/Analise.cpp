@@ -293,31 +293,33 @@ void TFormAnalise::DesenhaGrafico()
         marcas.insert(marcas.end(), limites.begin(), limites.end());
     }
     const QString sombreado = Sombreado();
+    // The normal is a value of its own, so its curve joins the points on
+    // the chart's thread.
+    const std::optional<TAproximacaoNormal> aproximacao = FAproximacao->Desenhada();
+    const QString curva =
+        aproximacao ? "; curva da normal " + QString::fromStdString(aproximacao->Nome(6)) : QString();
     const QString descricao =
-        LCabecalho->text() + (sombreado.isEmpty() ? QString() : "; área sombreada: " + sombreado);
+        LCabecalho->text() + (sombreado.isEmpty() ? QString() : "; área sombreada: " + sombreado) + curva;
     FCalculoDoGrafico->Pede(
-        [verdadeira = FVerdadeira, faixas = std::move(faixas), marcas = std::move(marcas),
+        [verdadeira = FVerdadeira, faixas = std::move(faixas), marcas = std::move(marcas), aproximacao,
          acumulada = CBAcumulada->isChecked()] {
-            return acumulada ? CalculaPontosAcumulados(*verdadeira, faixas, marcas)
-                             : CalculaPontos(*verdadeira, faixas, marcas);
+            TPontosDoGrafico pontos = acumulada ? CalculaPontosAcumulados(*verdadeira, faixas, marcas)
+                                                : CalculaPontos(*verdadeira, faixas, marcas);
+            if (aproximacao)
+                AcrescentaAproximacao(pontos, *aproximacao);
+            return pontos;
         },
-        [this, sombreado, descricao](const TPontosDoGrafico* pronto, const std::exception_ptr& falha) {
+        [this, sombreado, descricao](const TPontosDoGrafico* pontos, const std::exception_ptr& falha) {
             try {
                 if (falha)
                     std::rethrow_exception(falha);
-                TPontosDoGrafico pontos = *pronto;
-                FAproximacao->Acrescenta(pontos);
-                CHGrafico->Mostra(pontos, sombreado);
-                PoeTexto(LNota, ComPontoFinal(pontos.Nota));
+                CHGrafico->Mostra(*pontos, sombreado);
+                PoeTexto(LNota, ComPontoFinal(pontos->Nota));
             } catch (const std::exception& e) {
                 CHGrafico->Limpa();
                 PoeTexto(LNota, ComPontoFinal(TextoDaFalha(e)));
             }
-            const QString curva = CHGrafico->Pontos().Aproximacao.empty()
-                                      ? QString()
-                                      : "; curva da normal " +
-                                            QString::fromStdString(CHGrafico->Pontos().NomeDaAproximacao);
-            PoeDescricao(CHGrafico, descricao + curva);
+            PoeDescricao(CHGrafico, descricao);
         });
 }
 

@@ -100,15 +100,11 @@ void TPainelAproximacao::PoeDistribuicao(const TPagina& pagina, Real P1, Real P2
     }
 }
 
-bool TPainelAproximacao::Desenha() const
+std::optional<TAproximacaoNormal> TPainelAproximacao::Desenhada() const
 {
-    return CBAproximacao->isEnabled() && CBAproximacao->isChecked() && FAproximacao && FAproximacao->SeAplica();
-}
-
-void TPainelAproximacao::Acrescenta(TPontosDoGrafico& pontos) const
-{
-    if (Desenha())
-        AcrescentaAproximacao(pontos, *FAproximacao);
+    if (CBAproximacao->isEnabled() && CBAproximacao->isChecked() && FAproximacao && FAproximacao->SeAplica())
+        return FAproximacao;
+    return std::nullopt;
 }
 
 void TPainelAproximacao::Consulta(const std::optional<TProbabilidade>& exata, const QString& descricao,

@@ -29,10 +29,9 @@ public:
     // no value), its description and its value as written there.
     void Consulta(const std::optional<TProbabilidade>& exata, const QString& descricao, const QString& textoDaExata,
                   const TFormatoDaAnalise& formato);
-    // Checked, on a page whose approximation applies.
-    bool Desenha() const;
-    // The chart's points with the normal's curve, when it is drawn.
-    void Acrescenta(TPontosDoGrafico& pontos) const;
+    // The normal whose curve the chart draws: while checked, on a page
+    // whose approximation applies; none otherwise.
+    std::optional<TAproximacaoNormal> Desenhada() const;
     // "Aproximação normal\tP(Y ≤ 7,5) = …", …: what is on view, for the
     // clipboard; none while unchecked.
     QStringList Linhas() const;
