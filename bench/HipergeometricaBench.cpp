@@ -1,4 +1,4 @@
-#include "HipergeometricaVerdadeira.h"
+#include "Verdadeiras.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,11 +26,11 @@ constexpr Real Probabilidades[] = {1e-300L, 1e-18L, 0.01L, 0.3L, 0.5L, 0.7L, 0.9
 void Quantil(benchmark::State& state)
 {
     const Caso& caso = Casos[state.range(0)];
-    const THipergeometricaVerdadeira lei(Populacao, caso.Sucessos, caso.Retiradas);
+    const std::unique_ptr<TVerdadeira> lei = HipergeometricaVerdadeira(Populacao, caso.Sucessos, caso.Retiradas);
     const Real p = Probabilidades[state.range(1)];
     const bool superior = state.range(2) != 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(superior ? lei.QuantilSuperior(p) : lei.Quantil(p));
+        benchmark::DoNotOptimize(superior ? lei->QuantilSuperior(p) : lei->Quantil(p));
     state.SetLabel("K " + std::to_string(caso.Sucessos) + ", n " + std::to_string(caso.Retiradas));
 }
 

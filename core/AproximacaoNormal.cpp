@@ -123,9 +123,9 @@ TAproximacaoNormal::TAproximacaoNormal(std::optional<Real> media, std::optional<
     FDesvioPadrao = std::sqrt(FVariancia);
 }
 
-TNormalVerdadeira TAproximacaoNormal::Normal() const
+std::unique_ptr<TVerdadeira> TAproximacaoNormal::Normal() const
 {
-    return TNormalVerdadeira(FMedia, FDesvioPadrao);
+    return NormalVerdadeira(FMedia, FDesvioPadrao);
 }
 
 std::string TAproximacaoNormal::Nome(int algarismos) const
@@ -137,7 +137,7 @@ TComparacao TAproximacaoNormal::Compara(const TProbabilidade& exata) const
 {
     if (!SeAplica())
         throw Exception(FMotivo);
-    const TNormalVerdadeira normal = Normal();
+    const std::unique_ptr<TVerdadeira> normal = Normal();
     const Real correcao = FComCorrecao ? MeiaUnidade : 0;
     TComparacao comparacao{exata.Valor, 0, 0, std::nullopt, {}};
     for (const TFaixa& faixa : exata.Faixas) {
@@ -147,11 +147,11 @@ TComparacao TAproximacaoNormal::Compara(const TProbabilidade& exata) const
         if (inicio == -Infinito && fim == Infinito)
             comparacao.Aproximada += 1;
         else if (inicio == -Infinito)
-            comparacao.Aproximada += normal.Acumulada(fim);
+            comparacao.Aproximada += normal->Acumulada(fim);
         else if (fim == Infinito)
-            comparacao.Aproximada += normal.Cauda(inicio);
+            comparacao.Aproximada += normal->Cauda(inicio);
         else
-            comparacao.Aproximada += normal.Intervalo(inicio, fim);
+            comparacao.Aproximada += normal->Intervalo(inicio, fim);
     }
     comparacao.Aproximada = std::fmin(comparacao.Aproximada, 1.0L);
     comparacao.Diferenca = comparacao.Aproximada - comparacao.Exata;
@@ -164,12 +164,12 @@ std::vector<TPonto> TAproximacaoNormal::Curva(double inicio, double fim, bool ac
 {
     if (!SeAplica())
         return {};
-    const TNormalVerdadeira normal = Normal();
+    const std::unique_ptr<TVerdadeira> normal = Normal();
     std::vector<TPonto> pontos;
     pontos.reserve(AmostrasDaCurva);
     for (int i = 0; i < AmostrasDaCurva; ++i) {
         const double x = i == AmostrasDaCurva - 1 ? fim : inicio + (fim - inicio) * i / (AmostrasDaCurva - 1);
-        const Real y = acumulada ? normal.Acumulada(x) : normal.Densidade(x);
+        const Real y = acumulada ? normal->Acumulada(x) : normal->Densidade(x);
         pontos.push_back({x, static_cast<double>(std::fmin(y, static_cast<Real>(DBL_MAX)))});
     }
     return pontos;

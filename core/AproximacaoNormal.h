@@ -22,7 +22,7 @@
 
 #include "Consulta.h"
 #include "Fabrica.h"
-#include "NormalVerdadeira.h"
+#include "Verdadeiras.h"
 #include "PontosDoGrafico.h"
 
 #include <optional>
@@ -103,7 +103,7 @@ public:
 
 private:
     TAproximacaoNormal(std::optional<Real> media, std::optional<Real> variancia, bool comCorrecao, TRegraPratica regra);
-    TNormalVerdadeira Normal() const;
+    std::unique_ptr<TVerdadeira> Normal() const;
 
     Real FMedia = 0;
     Real FVariancia = 0;

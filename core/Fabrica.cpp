@@ -1,44 +1,27 @@
 #include "Fabrica.h"
 
 #include "Beta.h"
-#include "BetaVerdadeira.h"
 #include "Binomial.h"
 #include "BinomialNegativa.h"
-#include "BinomialNegativaVerdadeira.h"
-#include "BinomialVerdadeira.h"
 #include "Exceptions.h"
 #include "Exponencial.h"
-#include "ExponencialVerdadeira.h"
 #include "Gama.h"
-#include "GamaVerdadeira.h"
 #include "Geometrica.h"
-#include "GeometricaVerdadeira.h"
 #include "Hipergeometrica.h"
-#include "HipergeometricaVerdadeira.h"
 #include "LogLogistic.h"
-#include "LogLogisticVerdadeira.h"
 #include "LogNormal.h"
-#include "LogNormalVerdadeira.h"
 #include "Normal.h"
-#include "NormalVerdadeira.h"
 #include "NumberText.h"
 #include "Poisson.h"
-#include "PoissonVerdadeira.h"
 #include "QuiQuadrado.h"
-#include "QuiQuadradoVerdadeira.h"
 #include "Snedecor.h"
-#include "SnedecorVerdadeira.h"
 #include "Student.h"
-#include "StudentVerdadeira.h"
 #include "Triangular.h"
-#include "TriangularVerdadeira.h"
 #include "Uniforme.h"
 #include "UniformeDiscreta.h"
-#include "UniformeDiscretaVerdadeira.h"
-#include "UniformeVerdadeira.h"
 #include "Util.h"
+#include "Verdadeiras.h"
 #include "Weibull.h"
-#include "WeibullVerdadeira.h"
 
 #include "Checked.h"
 
@@ -69,51 +52,51 @@ const std::array<TPagina, NumeroDePaginas> Tabela{{
     {"TSExpo", "Exponencial", "exponencial", false,
      [](Real P1, Real, Real) { return Nova<TExponencial>(P1); },
      [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
-         return std::make_unique<TExponencialVerdadeira>(d.Parametro1());
+         return ExponencialVerdadeira(d.Parametro1());
      }},
     {"TSGama", "Gama", "gama", false, [](Real P1, Real P2, Real) { return Nova<TGama>(P1, P2); },
      [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
-         return std::make_unique<TGamaVerdadeira>(d.Parametro1(), d.Parametro2());
+         return GamaVerdadeira(d.Parametro1(), d.Parametro2());
      }},
     {"TSLogLogistic", "Log-logistic", "log-logistic", false,
      [](Real P1, Real P2, Real) { return Nova<TLogLogistic>(P1, P2); },
      [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
-         return std::make_unique<TLogLogisticVerdadeira>(d.Parametro1(), d.Parametro2());
+         return LogLogisticVerdadeira(d.Parametro1(), d.Parametro2());
      }},
     {"TSNormal", "Normal", "normal", false, [](Real P1, Real P2, Real) { return Nova<TNormal>(P1, P2); },
      [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
-         return std::make_unique<TNormalVerdadeira>(d.Parametro1(), d.Parametro2());
+         return NormalVerdadeira(d.Parametro1(), d.Parametro2());
      }},
     {"TSTriangular", "Triangular", "triangular", false,
      [](Real P1, Real P2, Real P3) { return Nova<TTriangular>(P1, P2, P3); },
      [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
-         return std::make_unique<TTriangularVerdadeira>(d.Parametro1(), d.Parametro2(), d.Parametro3());
+         return TriangularVerdadeira(d.Parametro1(), d.Parametro2(), d.Parametro3());
      }},
     {"TSUniforme", "Uniforme", "uniforme", false, [](Real P1, Real P2, Real) { return Nova<TUniforme>(P1, P2); },
      [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
-         return std::make_unique<TUniformeVerdadeira>(d.Parametro1(), d.Parametro2());
+         return UniformeVerdadeira(d.Parametro1(), d.Parametro2());
      }},
     {"TSWeibull", "Weibull", "weibull", false, [](Real P1, Real P2, Real) { return Nova<TWeibull>(P1, P2); },
      [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
-         return std::make_unique<TWeibullVerdadeira>(d.Parametro1(), d.Parametro2());
+         return WeibullVerdadeira(d.Parametro1(), d.Parametro2());
      }},
     {"TSBinomial", "Binomial", "binomial", true,
      [](Real P1, Real P2, Real) { return Nova<TBinomial>(RealParaInteiro(ToDouble(P1)), P2); },
      [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
-         return std::make_unique<TBinomialVerdadeira>(d.Parametro1(), d.Parametro2());
+         return BinomialVerdadeira(d.Parametro1(), d.Parametro2());
      }},
     {"TSNBinomial", "Binomial Negativa", "binomial-negativa", true,
      [](Real P1, Real P2, Real) { return Nova<TBinomialNegativa>(RealParaInteiro(ToDouble(P1)), P2); },
      [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
-         return std::make_unique<TBinomialNegativaVerdadeira>(d.Parametro1(), d.Parametro2());
+         return BinomialNegativaVerdadeira(d.Parametro1(), d.Parametro2());
      }},
     {"TSGeometrica", "Geométrica", "geometrica", true, [](Real P1, Real, Real) { return Nova<TGeometrica>(P1); },
      [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
-         return std::make_unique<TGeometricaVerdadeira>(d.Parametro1());
+         return GeometricaVerdadeira(d.Parametro1());
      }},
     {"TSPoisson", "Poisson", "poisson", true, [](Real P1, Real, Real) { return Nova<TPoisson>(P1); },
      [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
-         return std::make_unique<TPoissonVerdadeira>(d.Parametro1());
+         return PoissonVerdadeira(d.Parametro1());
      }},
     // j is converted before i.
     {"TSUniformeDis", "Uniforme Discreta", "uniforme-discreta", true,
@@ -123,29 +106,29 @@ const std::array<TPagina, NumeroDePaginas> Tabela{{
          return Nova<TUniformeDiscreta>(i, j);
      },
      [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
-         return std::make_unique<TUniformeDiscretaVerdadeira>(d.Parametro1(), d.Parametro2());
+         return UniformeDiscretaVerdadeira(d.Parametro1(), d.Parametro2());
      }},
     {"TSStudent", "t de Student", "t", false, [](Real P1, Real, Real) { return Nova<TStudent>(P1); },
      [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
-         return std::make_unique<TStudentVerdadeira>(d.Parametro1());
+         return StudentVerdadeira(d.Parametro1());
      }},
     {"TSQuiQuadrado", "Qui-quadrado", "qui-quadrado", false,
      [](Real P1, Real, Real) { return Nova<TQuiQuadrado>(P1); },
      [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
-         return std::make_unique<TQuiQuadradoVerdadeira>(d.Parametro1());
+         return QuiQuadradoVerdadeira(d.Parametro1());
      }},
     {"TSSnedecor", "F de Snedecor", "f", false, [](Real P1, Real P2, Real) { return Nova<TSnedecor>(P1, P2); },
      [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
-         return std::make_unique<TSnedecorVerdadeira>(d.Parametro1(), d.Parametro2());
+         return SnedecorVerdadeira(d.Parametro1(), d.Parametro2());
      }},
     {"TSLogNormal", "Log-normal", "log-normal", false,
      [](Real P1, Real P2, Real) { return Nova<TLogNormal>(P1, P2); },
      [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
-         return std::make_unique<TLogNormalVerdadeira>(d.Parametro1(), d.Parametro2());
+         return LogNormalVerdadeira(d.Parametro1(), d.Parametro2());
      }},
     {"TSBeta", "Beta", "beta", false, [](Real P1, Real P2, Real) { return Nova<TBeta>(P1, P2); },
      [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
-         return std::make_unique<TBetaVerdadeira>(d.Parametro1(), d.Parametro2());
+         return BetaVerdadeira(d.Parametro1(), d.Parametro2());
      }},
     // N, K and n are read as the binomial page reads its n, in that order.
     {"TSHipergeometrica", "Hipergeométrica", "hipergeometrica", true,
@@ -156,7 +139,7 @@ const std::array<TPagina, NumeroDePaginas> Tabela{{
          return Nova<THipergeometrica>(populacao, sucessos, retiradas);
      },
      [](const TDistribuicao& d) -> std::unique_ptr<TVerdadeira> {
-         return std::make_unique<THipergeometricaVerdadeira>(static_cast<std::int32_t>(d.Parametro1()),
+         return HipergeometricaVerdadeira(static_cast<std::int32_t>(d.Parametro1()),
                                                              static_cast<std::int32_t>(d.Parametro2()),
                                                              static_cast<std::int32_t>(d.Parametro3()));
      }},

@@ -1,4 +1,4 @@
-#include "BetaVerdadeira.h"
+#include "Verdadeiras.h"
 
 #include "BetaGrande.h"
 #include "BetaIncompleta.h"
@@ -11,6 +11,42 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+
+namespace {
+
+// True values of the beta distribution with shapes alfa, beta > 0, from the
+// incomplete beta function of the numerical kernels.
+class TBetaVerdadeira final : public TVerdadeira {
+public:
+    TBetaVerdadeira(Real alfa, Real beta);
+
+    bool Discreta() const noexcept override { return false; }
+    Real Minimo() const noexcept override { return 0; }
+    Real Maximo() const noexcept override { return 1; }
+
+protected:
+    Real CalculaDensidade(Real x) const override;
+    Real CalculaAcumulada(Real x) const override;
+    Real CalculaCauda(Real x) const override;
+    Real CalculaLnDensidade(Real x) const override;
+    Real CalculaLnAcumulada(Real x) const override;
+    Real CalculaLnCauda(Real x) const override;
+    Real CalculaQuantil(Real p) const override;
+    Real CalculaQuantilSuperior(Real p) const override;
+    std::optional<Real> CalculaMedia() const override;
+    std::optional<Real> CalculaVariancia() const override;
+    std::optional<Real> CalculaModa() const override;
+
+private:
+    // The point where the lower tail (inferior) or the upper one is p.
+    Real QuantilDaBeta(Real p, bool inferior) const;
+
+    const Real FAlfa;
+    const Real FBeta;
+};
+
+} // namespace
 
 namespace {
 
@@ -149,4 +185,9 @@ std::optional<Real> TBetaVerdadeira::CalculaModa() const
     if (FAlfa > 1 && FBeta == 1)
         return 1.0L;
     return std::nullopt;
+}
+
+std::unique_ptr<TVerdadeira> BetaVerdadeira(Real alfa, Real beta)
+{
+    return std::make_unique<TBetaVerdadeira>(alfa, beta);
 }

@@ -1,11 +1,46 @@
-#include "BinomialNegativaVerdadeira.h"
+#include "Verdadeiras.h"
 
 #include "BetaRegularizada.h"
+#include "DiscretaVerdadeira.h"
 #include "PontoDeSela.h"
 #include "RealDuplo.h"
 
 #include <cmath>
 #include <limits>
+#include <memory>
+
+namespace {
+
+// True values of the negative binomial distribution: failures before the
+// n-th success of trials that each succeed with probability p. p = 1 puts all
+// the mass on 0; with p = 0 no success ever comes, and no count has any mass:
+// P(X <= x) = 0 everywhere, the quantiles and the median are +infinity, and
+// the mean, variance and mode do not exist.
+class TBinomialNegativaVerdadeira final : public TDiscretaVerdadeira {
+public:
+    TBinomialNegativaVerdadeira(Real n, Real p);
+
+    Real Minimo() const noexcept override { return 0; }
+    Real Maximo() const noexcept override;
+
+protected:
+    Real CalculaDensidade(Real x) const override;
+    Real CalculaAcumulada(Real x) const override;
+    Real CalculaCauda(Real x) const override;
+    Real CalculaLnDensidade(Real x) const override;
+    Real CalculaLnAcumulada(Real x) const override;
+    Real CalculaLnCauda(Real x) const override;
+    std::optional<Real> CalculaMedia() const override;
+    std::optional<Real> CalculaVariancia() const override;
+    std::optional<Real> CalculaModa() const override;
+    Real EstimaQuantil(Real p, bool superior) const override;
+
+private:
+    const Real FN;
+    const Real FP;
+};
+
+} // namespace
 
 TBinomialNegativaVerdadeira::TBinomialNegativaVerdadeira(Real n, Real p)
     : TDiscretaVerdadeira("Binomial Negativa"), FN(n), FP(p)
@@ -80,4 +115,9 @@ Real TBinomialNegativaVerdadeira::EstimaQuantil(Real p, bool superior) const
     const Real desvio = std::sqrt(FN * q) / FP;
     const Real assimetria = (1 + q) / std::sqrt(FN * q);
     return CornishFisher(FN * q / FP, desvio, assimetria, p, superior);
+}
+
+std::unique_ptr<TVerdadeira> BinomialNegativaVerdadeira(Real n, Real p)
+{
+    return std::make_unique<TBinomialNegativaVerdadeira>(n, p);
 }

@@ -1,4 +1,4 @@
-#include "ExponencialVerdadeira.h"
+#include "Verdadeiras.h"
 
 #include "PoliticaBoost.h"
 #include "Potencia.h"
@@ -7,6 +7,38 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+
+namespace {
+
+// True values of the exponential distribution, by its mean.
+class TExponencialVerdadeira final : public TVerdadeira {
+public:
+    explicit TExponencialVerdadeira(Real media);
+
+    bool Discreta() const noexcept override { return false; }
+    Real Minimo() const noexcept override { return 0; }
+    Real Maximo() const noexcept override;
+
+protected:
+    Real CalculaDensidade(Real x) const override;
+    Real CalculaAcumulada(Real x) const override;
+    Real CalculaCauda(Real x) const override;
+    Real CalculaLnDensidade(Real x) const override;
+    Real CalculaLnAcumulada(Real x) const override;
+    Real CalculaLnCauda(Real x) const override;
+    Real CalculaQuantil(Real p) const override;
+    Real CalculaQuantilSuperior(Real p) const override;
+    std::optional<Real> CalculaMedia() const override;
+    std::optional<Real> CalculaVariancia() const override;
+    std::optional<Real> CalculaDesvioPadrao() const override;
+    std::optional<Real> CalculaModa() const override;
+
+private:
+    const Real FMedia;
+};
+
+} // namespace
 
 namespace {
 
@@ -98,4 +130,9 @@ std::optional<Real> TExponencialVerdadeira::CalculaDesvioPadrao() const
 std::optional<Real> TExponencialVerdadeira::CalculaModa() const
 {
     return 0.0L;
+}
+
+std::unique_ptr<TVerdadeira> ExponencialVerdadeira(Real media)
+{
+    return std::make_unique<TExponencialVerdadeira>(media);
 }

@@ -1,15 +1,47 @@
-#include "GamaVerdadeira.h"
+#include "Verdadeiras.h"
 
-#include "RealDuplo.h"
 #include "GamaGrande.h"
 #include "GamaRegularizada.h"
 #include "PoliticaBoost.h"
 #include "Potencia.h"
+#include "RealDuplo.h"
 
 #include <boost/math/special_functions/gamma.hpp>
 
 #include <cmath>
 #include <limits>
+#include <memory>
+
+namespace {
+
+// True values of the gamma distribution, by its shape alfa and scale beta.
+class TGamaVerdadeira final : public TVerdadeira {
+public:
+    TGamaVerdadeira(Real alfa, Real beta);
+
+    bool Discreta() const noexcept override { return false; }
+    Real Minimo() const noexcept override { return 0; }
+    Real Maximo() const noexcept override;
+
+protected:
+    Real CalculaDensidade(Real x) const override;
+    Real CalculaAcumulada(Real x) const override;
+    Real CalculaCauda(Real x) const override;
+    Real CalculaLnDensidade(Real x) const override;
+    Real CalculaLnAcumulada(Real x) const override;
+    Real CalculaLnCauda(Real x) const override;
+    Real CalculaQuantil(Real p) const override;
+    Real CalculaQuantilSuperior(Real p) const override;
+    std::optional<Real> CalculaMedia() const override;
+    std::optional<Real> CalculaVariancia() const override;
+    std::optional<Real> CalculaModa() const override;
+
+private:
+    const Real FAlfa;
+    const Real FBeta;
+};
+
+} // namespace
 
 // Boost's gamma_p and gamma_q serve ordinary shapes; from FormaGrande up
 // the tails, the density and the quantiles come from GamaGrande.
@@ -272,4 +304,9 @@ std::optional<Real> TGamaVerdadeira::CalculaModa() const
     if (FAlfa < 1)
         return std::nullopt;
     return (FAlfa - 1) * FBeta;
+}
+
+std::unique_ptr<TVerdadeira> GamaVerdadeira(Real alfa, Real beta)
+{
+    return std::make_unique<TGamaVerdadeira>(alfa, beta);
 }

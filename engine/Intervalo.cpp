@@ -23,6 +23,10 @@ constexpr Real PoucosPontos = 16;
 constexpr Real CondicaoDiscreta = 64;
 constexpr Real CondicaoContinua = 8;
 
+// A stretch at most this wide relative to its ends is narrow: its nodes lie
+// a few thousand units of the last place apart at most.
+constexpr Real EstreitoRelativo = 0x1p-52L;
+
 // The most masses summed; wider intervals keep the difference.
 constexpr Real MaximoDeMassas = 65536;
 
@@ -87,17 +91,35 @@ Real TVerdadeira::SomaDasMassas(Real a, Real b) const
 // is not smooth inside; empty where the rule cannot settle. A node a + u
 // is evaluated at its rounded point, a few units of the last place of a
 // away, which on a stretch of a few such units is a large part of it: what
-// the rounding moved is given back through the slope of ln f, which on so
-// narrow a stretch is its secant between the two ends.
+// the rounding moved is given back through the slope of ln f, its secant
+// between the two ends; on a stretch of a few thousand such units also
+// through its curvature, from the parabola through the ends and the middle:
+// near 1 the Beta(100, 200) density's ln f bends by 2e26 per unit squared,
+// 7e-14 of f over half a unit of the last place.
 std::optional<Real> TVerdadeira::IntegralDaDensidade(Real a, Real b) const
 {
     const auto trecho = [&](Real inicio, Real fim) {
-        const Real razao = CalculaDensidade(fim) / CalculaDensidade(inicio);
-        const Real inclinacao = razao > 0 && std::isfinite(razao) ? std::log(razao) / (fim - inicio) : 0;
+        const Real fInicio = CalculaDensidade(inicio);
+        const Real fFim = CalculaDensidade(fim);
+        const Real razao = fFim / fInicio;
+        const bool regular = razao > 0 && std::isfinite(razao);
+        Real inclinacao = regular ? std::log(razao) / (fim - inicio) : 0;
+        // ln f(x) - ln f(inicio) = inclinacao (x - inicio) + curvatura (x - inicio) (x - fim).
+        Real curvatura = 0;
+        const Real meio = inicio + (fim - inicio) / 2;
+        if (regular && fim - inicio <= EstreitoRelativo * std::fmax(std::fabs(inicio), std::fabs(fim)) &&
+            meio > inicio && meio < fim) {
+            const Real razaoMeio = CalculaDensidade(meio) / fInicio;
+            if (razaoMeio > 0 && std::isfinite(razaoMeio))
+                curvatura = (std::log(razaoMeio) / (meio - inicio) - inclinacao) / (meio - fim);
+        }
         const auto densidade = [&](Real u) {
             const TRealDuplo x = SomaExata(inicio, u);
             const Real f = CalculaDensidade(x.Alto);
-            return x.Baixo == 0 ? f : f * std::exp(inclinacao * x.Baixo);
+            if (x.Baixo == 0)
+                return f;
+            const Real local = inclinacao + curvatura * ((x.Alto - inicio) + (x.Alto - fim));
+            return f * std::exp((local + curvatura * x.Baixo) * x.Baixo);
         };
         return IntegralDeGauss(densidade, fim - inicio);
     };

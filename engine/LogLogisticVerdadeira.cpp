@@ -1,4 +1,4 @@
-#include "LogLogisticVerdadeira.h"
+#include "Verdadeiras.h"
 
 #include "PoliticaBoost.h"
 #include "Potencia.h"
@@ -7,7 +7,39 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numbers>
+
+namespace {
+
+// True values of the log-logistic distribution, by its shape alfa and scale beta.
+class TLogLogisticVerdadeira final : public TVerdadeira {
+public:
+    TLogLogisticVerdadeira(Real alfa, Real beta);
+
+    bool Discreta() const noexcept override { return false; }
+    Real Minimo() const noexcept override { return 0; }
+    Real Maximo() const noexcept override;
+
+protected:
+    Real CalculaDensidade(Real x) const override;
+    Real CalculaAcumulada(Real x) const override;
+    Real CalculaCauda(Real x) const override;
+    Real CalculaLnDensidade(Real x) const override;
+    Real CalculaLnAcumulada(Real x) const override;
+    Real CalculaLnCauda(Real x) const override;
+    Real CalculaQuantil(Real p) const override;
+    Real CalculaQuantilSuperior(Real p) const override;
+    std::optional<Real> CalculaMedia() const override;
+    std::optional<Real> CalculaVariancia() const override;
+    std::optional<Real> CalculaModa() const override;
+
+private:
+    const Real FAlfa;
+    const Real FBeta;
+};
+
+} // namespace
 
 // Boost has no log-logistic distribution. With v = (x/beta)^alfa,
 // F = v/(1 + v) and P(X > x) = 1/(1 + v), each written around whichever of v
@@ -157,4 +189,9 @@ std::optional<Real> TLogLogisticVerdadeira::CalculaModa() const
     if (FAlfa == 1)
         return 0.0L;
     return VezesPotencia(FBeta, (FAlfa - 1) / (FAlfa + 1), 1 / FAlfa);
+}
+
+std::unique_ptr<TVerdadeira> LogLogisticVerdadeira(Real alfa, Real beta)
+{
+    return std::make_unique<TLogLogisticVerdadeira>(alfa, beta);
 }

@@ -1,14 +1,54 @@
-#include "LogNormalVerdadeira.h"
+#include "Verdadeiras.h"
 
 #include "LnNormal.h"
 #include "LogaritmoDuplo.h"
 #include "NormalPadrao.h"
 #include "PoliticaBoost.h"
+#include "RealDuplo.h"
 
 #include <boost/math/distributions/lognormal.hpp>
 
 #include <cmath>
 #include <limits>
+#include <memory>
+
+namespace {
+
+// True values of the log-normal distribution: ln X normal with mean mu and
+// standard deviation sigma > 0.
+class TLogNormalVerdadeira final : public TVerdadeira {
+public:
+    TLogNormalVerdadeira(Real mu, Real sigma);
+
+    bool Discreta() const noexcept override { return false; }
+    Real Minimo() const noexcept override { return 0; }
+    Real Maximo() const noexcept override;
+
+protected:
+    Real CalculaDensidade(Real x) const override;
+    Real CalculaAcumulada(Real x) const override;
+    Real CalculaCauda(Real x) const override;
+    Real CalculaIntervalo(Real a, Real b) const override;
+    Real CalculaLnDensidade(Real x) const override;
+    Real CalculaLnAcumulada(Real x) const override;
+    Real CalculaLnCauda(Real x) const override;
+    Real CalculaQuantil(Real p) const override;
+    Real CalculaQuantilSuperior(Real p) const override;
+    std::optional<Real> CalculaMedia() const override;
+    std::optional<Real> CalculaVariancia() const override;
+    std::optional<Real> CalculaModa() const override;
+    Real CalculaMediana() const override;
+
+private:
+    // (ln x - mu) / sigma, carried to twice the precision: with a small
+    // sigma ln x nearly cancels mu.
+    TRealDuplo Padroniza(Real x) const;
+
+    const Real FMu;
+    const Real FSigma;
+};
+
+} // namespace
 
 namespace {
 
@@ -114,4 +154,9 @@ std::optional<Real> TLogNormalVerdadeira::CalculaModa() const
 Real TLogNormalVerdadeira::CalculaMediana() const
 {
     return std::exp(FMu);
+}
+
+std::unique_ptr<TVerdadeira> LogNormalVerdadeira(Real mu, Real sigma)
+{
+    return std::make_unique<TLogNormalVerdadeira>(mu, sigma);
 }

@@ -1,10 +1,40 @@
-#include "PoissonVerdadeira.h"
+#include "Verdadeiras.h"
 
+#include "DiscretaVerdadeira.h"
 #include "GamaRegularizada.h"
 #include "PontoDeSela.h"
 
 #include <cmath>
 #include <limits>
+#include <memory>
+
+namespace {
+
+// True values of the Poisson distribution by its mean.
+class TPoissonVerdadeira final : public TDiscretaVerdadeira {
+public:
+    explicit TPoissonVerdadeira(Real media);
+
+    Real Minimo() const noexcept override { return 0; }
+    Real Maximo() const noexcept override;
+
+protected:
+    Real CalculaDensidade(Real x) const override;
+    Real CalculaAcumulada(Real x) const override;
+    Real CalculaCauda(Real x) const override;
+    Real CalculaLnDensidade(Real x) const override;
+    Real CalculaLnAcumulada(Real x) const override;
+    Real CalculaLnCauda(Real x) const override;
+    std::optional<Real> CalculaMedia() const override;
+    std::optional<Real> CalculaVariancia() const override;
+    std::optional<Real> CalculaModa() const override;
+    Real EstimaQuantil(Real p, bool superior) const override;
+
+private:
+    const Real FMedia;
+};
+
+} // namespace
 
 TPoissonVerdadeira::TPoissonVerdadeira(Real media) : TDiscretaVerdadeira("Poisson"), FMedia(media) {}
 
@@ -66,4 +96,9 @@ Real TPoissonVerdadeira::EstimaQuantil(Real p, bool superior) const
 {
     const Real desvio = std::sqrt(FMedia);
     return CornishFisher(FMedia, desvio, 1 / desvio, p, superior);
+}
+
+std::unique_ptr<TVerdadeira> PoissonVerdadeira(Real media)
+{
+    return std::make_unique<TPoissonVerdadeira>(media);
 }

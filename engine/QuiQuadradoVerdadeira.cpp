@@ -1,4 +1,4 @@
-#include "QuiQuadradoVerdadeira.h"
+#include "Verdadeiras.h"
 
 #include "GamaGrande.h"
 #include "GamaRegularizada.h"
@@ -11,7 +11,47 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numbers>
+
+namespace {
+
+// True values of the chi-squared distribution with k > 0 degrees of freedom.
+class TQuiQuadradoVerdadeira final : public TVerdadeira {
+public:
+    explicit TQuiQuadradoVerdadeira(Real grausDeLiberdade);
+
+    bool Discreta() const noexcept override { return false; }
+    Real Minimo() const noexcept override { return 0; }
+    Real Maximo() const noexcept override;
+
+protected:
+    Real CalculaDensidade(Real x) const override;
+    Real CalculaAcumulada(Real x) const override;
+    Real CalculaCauda(Real x) const override;
+    Real CalculaLnDensidade(Real x) const override;
+    Real CalculaLnAcumulada(Real x) const override;
+    Real CalculaLnCauda(Real x) const override;
+    Real CalculaQuantil(Real p) const override;
+    Real CalculaQuantilSuperior(Real p) const override;
+    std::optional<Real> CalculaMedia() const override;
+    std::optional<Real> CalculaVariancia() const override;
+    std::optional<Real> CalculaModa() const override;
+
+private:
+    // From k = 2 FormaGrande on, the gamma function's large-shape tails of
+    // a = k/2 at x/2; below that, large k take the saddle-point density, and
+    // the probabilities are corrected by it.
+    bool Grande() const;
+    Real MenorGrande(Real x) const;
+    bool PelaSela() const;
+    Real DensidadePelaSela(Real x) const;
+    Real CorrigePelaSela(Real probabilidade, Real x) const;
+
+    const Real FK;
+};
+
+} // namespace
 
 namespace {
 
@@ -174,4 +214,9 @@ std::optional<Real> TQuiQuadradoVerdadeira::CalculaModa() const
     if (FK >= 2)
         return FK - 2;
     return std::nullopt;
+}
+
+std::unique_ptr<TVerdadeira> QuiQuadradoVerdadeira(Real grausDeLiberdade)
+{
+    return std::make_unique<TQuiQuadradoVerdadeira>(grausDeLiberdade);
 }

@@ -1,4 +1,4 @@
-#include "StudentVerdadeira.h"
+#include "Verdadeiras.h"
 
 #include "BetaIncompleta.h"
 #include "LogaritmoDuplo.h"
@@ -9,7 +9,47 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numbers>
+
+namespace {
+
+// True values of Student's t distribution with nu > 0 degrees of freedom.
+class TStudentVerdadeira final : public TVerdadeira {
+public:
+    explicit TStudentVerdadeira(Real grausDeLiberdade);
+
+    bool Discreta() const noexcept override { return false; }
+    Real Minimo() const noexcept override;
+    Real Maximo() const noexcept override;
+
+protected:
+    Real CalculaDensidade(Real x) const override;
+    Real CalculaAcumulada(Real x) const override;
+    Real CalculaCauda(Real x) const override;
+    Real CalculaLnDensidade(Real x) const override;
+    Real CalculaLnAcumulada(Real x) const override;
+    Real CalculaLnCauda(Real x) const override;
+    Real CalculaQuantil(Real p) const override;
+    Real CalculaQuantilSuperior(Real p) const override;
+    std::optional<Real> CalculaMedia() const override;
+    std::optional<Real> CalculaVariancia() const override;
+    std::optional<Real> CalculaModa() const override;
+    Real CalculaMediana() const override;
+
+private:
+    // P(T > x) for x >= 0, and the x >= 0 where it equals q <= 1/2.
+    Real CaudaPositiva(Real x) const;
+    // Whether the density's exponent at x is carried to twice the precision.
+    bool ExpoenteDuplo(Real x) const;
+    Real CaudaPelaSerie(Real x) const;
+    Real LnCaudaPositiva(Real x) const;
+    Real PontoDaCauda(Real q) const;
+
+    const Real FNu;
+};
+
+} // namespace
 
 namespace {
 
@@ -227,4 +267,9 @@ std::optional<Real> TStudentVerdadeira::CalculaModa() const
 Real TStudentVerdadeira::CalculaMediana() const
 {
     return 0;
+}
+
+std::unique_ptr<TVerdadeira> StudentVerdadeira(Real grausDeLiberdade)
+{
+    return std::make_unique<TStudentVerdadeira>(grausDeLiberdade);
 }

@@ -1,6 +1,41 @@
-#include "UniformeDiscretaVerdadeira.h"
+#include "Verdadeiras.h"
 
 #include "RealDuplo.h"
+
+#include <memory>
+
+namespace {
+
+// True values of the discrete uniform distribution on the whole numbers from
+// i to j, both included. Every figure is a count over j - i + 1, formed
+// exactly, so the results are the exact values rounded once.
+class TUniformeDiscretaVerdadeira final : public TVerdadeira {
+public:
+    TUniformeDiscretaVerdadeira(Real i, Real j);
+
+    bool Discreta() const noexcept override { return true; }
+    Real Minimo() const noexcept override { return FI; }
+    Real Maximo() const noexcept override { return FJ; }
+
+protected:
+    Real CalculaDensidade(Real x) const override;
+    Real CalculaAcumulada(Real x) const override;
+    Real CalculaCauda(Real x) const override;
+    Real CalculaIntervalo(Real a, Real b) const override;
+    Real CalculaQuantil(Real p) const override;
+    Real CalculaQuantilSuperior(Real p) const override;
+    std::optional<Real> CalculaMedia() const override;
+    std::optional<Real> CalculaVariancia() const override;
+    std::optional<Real> CalculaModa() const override;
+
+private:
+    const Real FI;
+    const Real FJ;
+    // j - i + 1, at most 2^32.
+    const Real FContagem;
+};
+
+} // namespace
 
 TUniformeDiscretaVerdadeira::TUniformeDiscretaVerdadeira(Real i, Real j)
     : TVerdadeira("Uniforme Discreta"), FI(i), FJ(j), FContagem(j - i + 1)
@@ -56,4 +91,9 @@ std::optional<Real> TUniformeDiscretaVerdadeira::CalculaModa() const
 Real TUniformeDiscretaVerdadeira::CalculaIntervalo(Real a, Real b) const
 {
     return (b - a + 1) / FContagem;
+}
+
+std::unique_ptr<TVerdadeira> UniformeDiscretaVerdadeira(Real i, Real j)
+{
+    return std::make_unique<TUniformeDiscretaVerdadeira>(i, j);
 }

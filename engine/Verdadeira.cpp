@@ -199,16 +199,24 @@ Real TVerdadeira::LnIntervalo(Real a, Real b) const
 }
 
 // Where the two tails nearly meet, their difference would magnify their
-// rounding: the interval is then the density at the midpoint times the
-// width, with ln f taken as straight across it, f(m) w sinh(h)/h with 2h
-// the rise of ln f from a to b; the curvature left out costs about w^2/24
-// of ln f's second derivative, far below the precision there.
+// rounding: the interval is then the density at the midpoint m times the
+// width w, with ln f taken as a parabola across it, rising by 2h from a to
+// b and bending by k (its second derivative):
+// f(m) w (sinh(h)/h + k w^2/16 G(h)), G(h) the integral of u^2 e^(hu) over
+// [-1, 1]. The bend counts on wide stretches far out: F(100; 1000) on
+// [1.9e17; 1.9e17 (1 + 1e-6)] gains 2e-11 of itself from it.
 Real TVerdadeira::LnIntervaloEstreito(Real a, Real b) const
 {
     const Real largura = b - a;
-    const Real h = (LnDensidade(b) - LnDensidade(a)) / 2;
+    const Real meio = a + largura / 2;
+    const Real lnA = LnDensidade(a), lnMeio = LnDensidade(meio), lnB = LnDensidade(b);
+    const Real h = (lnB - lnA) / 2;
     const Real forma = h == 0 ? 0 : std::log(std::sinh(h) / h);
-    return LnDensidade(a + largura / 2) + std::log(largura) + forma;
+    // G(h) h / sinh(h), whose few digits are all the bend's share needs.
+    const Real g = std::fabs(h) < 1e-2L ? 2.0L / 3 + 4 * h * h / 45 : 2 * ((h * h + 2) - 2 * h / std::tanh(h)) / (h * h);
+    const Real curvatura = 2 * ((lnB - lnMeio) / (b - meio) - (lnMeio - lnA) / (meio - a)) / largura;
+    const Real dobra = curvatura * largura * largura / 16 * g;
+    return lnMeio + std::log(largura) + forma + (std::isfinite(dobra) ? std::log1p(dobra) : 0);
 }
 
 Real TVerdadeira::Quantil(Real p) const

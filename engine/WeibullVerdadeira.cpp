@@ -1,4 +1,4 @@
-#include "WeibullVerdadeira.h"
+#include "Verdadeiras.h"
 
 #include "PoliticaBoost.h"
 #include "Potencia.h"
@@ -8,6 +8,38 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+
+namespace {
+
+// True values of the Weibull distribution, by its shape alfa and scale beta.
+class TWeibullVerdadeira final : public TVerdadeira {
+public:
+    TWeibullVerdadeira(Real alfa, Real beta);
+
+    bool Discreta() const noexcept override { return false; }
+    Real Minimo() const noexcept override { return 0; }
+    Real Maximo() const noexcept override;
+
+protected:
+    Real CalculaDensidade(Real x) const override;
+    Real CalculaAcumulada(Real x) const override;
+    Real CalculaCauda(Real x) const override;
+    Real CalculaLnDensidade(Real x) const override;
+    Real CalculaLnAcumulada(Real x) const override;
+    Real CalculaLnCauda(Real x) const override;
+    Real CalculaQuantil(Real p) const override;
+    Real CalculaQuantilSuperior(Real p) const override;
+    std::optional<Real> CalculaMedia() const override;
+    std::optional<Real> CalculaVariancia() const override;
+    std::optional<Real> CalculaModa() const override;
+
+private:
+    const Real FAlfa;
+    const Real FBeta;
+};
+
+} // namespace
 
 // Closed forms rather than Boost's weibull_distribution: Boost raises the
 // rounded x/beta to the power alfa, and the tail e^-(x/beta)^alfa multiplies
@@ -163,4 +195,9 @@ std::optional<Real> TWeibullVerdadeira::CalculaModa() const
     if (FAlfa == 1)
         return 0.0L;
     return VezesPotencia(FBeta, (FAlfa - 1) / FAlfa, 1 / FAlfa);
+}
+
+std::unique_ptr<TVerdadeira> WeibullVerdadeira(Real alfa, Real beta)
+{
+    return std::make_unique<TWeibullVerdadeira>(alfa, beta);
 }

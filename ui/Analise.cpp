@@ -4,9 +4,11 @@
 #include "AcoesDaAnalise.h"
 #include "Anuncio.h"
 #include "CalculoDoGrafico.h"
+#include "Exceptions.h"
 #include "ExibeFalha.h"
 #include "GraficoAnalise.h"
 #include "JanelaDoGuia.h"
+#include "LugarDaAnalise.h"
 #include "NumberText.h"
 #include "PainelAproximacao.h"
 #include "PainelMomentos.h"
@@ -14,14 +16,13 @@
 #include "PainelProbabilidade.h"
 #include "PainelTabela.h"
 #include "PainelQuantil.h"
+#include "ParametrosDaAnalise.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QFormLayout>
 #include <QLabel>
-#include <QScreen>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -30,35 +31,12 @@
 #include <cmath>
 #include <utility>
 
-namespace {
-
-const char* const ChaveDaGeometria = "Analise/Geometria";
-
-QSettings Preferencias()
-{
-    return QSettings("Quelvoran", "Quelvoran");
-}
-
-// "Exponencial (média = 2)": the distribution and its parameters.
-QString Distribuicao(const TPagina& pagina, const std::array<Real, 6>& linha)
-{
-    const std::unique_ptr<TDistribuicao> classica = pagina.Classica(0, 0, 0);
-    const std::string nomes[] = {classica->NomeParametro1(), classica->NomeParametro2(), classica->NomeParametro3()};
-    QStringList parametros;
-    for (std::size_t k = 0; k < classica->NumParametros(); ++k)
-        parametros.append(QString::fromStdString(nomes[k]).toLower() + " = " +
-                          QString::fromStdString(GeneralText(linha[k])));
-    return QString::fromUtf8(pagina.Legenda) + " (" + parametros.join("; ") + ")";
-}
-
-} // namespace
-
 TFormAnalise::TFormAnalise(TOrigemDaAnalise& origem) : QWidget(&origem.Janela(), Qt::Window), FOrigem(origem)
 {
     setObjectName("FormAnalise");
     setWindowTitle("Quelvoran — Análise");
     CriaControles();
-    PosicionaJanela();
+    PoeAoLado(*this, FOrigem.Janela());
     // A closed window catches up when it is opened again.
     const auto segue = Protegido([this] {
         if (isVisible())
@@ -70,7 +48,7 @@ TFormAnalise::TFormAnalise(TOrigemDaAnalise& origem) : QWidget(&origem.Janela(),
 
 TFormAnalise::~TFormAnalise()
 {
-    GuardaGeometria();
+    GuardaLugar(*this);
 }
 
 void TFormAnalise::CriaControles()
@@ -80,6 +58,7 @@ void TFormAnalise::CriaControles()
     negrito.setBold(true);
     LCabecalho->setFont(negrito);
     LCabecalho->setWordWrap(true);
+    FParametros = new TParametrosDaAnalise(this);
     CHGrafico = Novo<TGraficoAnalise>(this, "CHGrafico");
     CHGrafico->setAccessibleName("Gráfico");
     CBAcumulada = Novo<QCheckBox>(this, "CBAcumulada");
@@ -110,8 +89,7 @@ void TFormAnalise::CriaControles()
     auto* formaAlgarismos = new QFormLayout;
     formaAlgarismos->addRow("Algarismos significativos", SEAlgarismos);
 
-    // A picture of the chart waits for its last points, so it shows what
-    // the numbers say.
+    // A picture of the chart waits for its last points, to show what the numbers say.
     auto* acoes = new TAcoesDaAnalise(this, *CHGrafico, [this] { return LinhasDoResultado(); }, [this] {
         FCalculoDoGrafico->Conclui();
         return LCabecalho->text() + (Sombreado().isEmpty() ? QString() : " — " + Sombreado());
@@ -121,7 +99,14 @@ void TFormAnalise::CriaControles()
     AcaoGuia->setObjectName("AcaoGuia");
     AcaoGuia->setShortcut(Qt::Key_F1);
     addAction(AcaoGuia);
-    connect(AcaoGuia, &QAction::triggered, this, [this] { MostraGuia(FOrigem.Janela(), FOrigem.PaginaAtiva()); });
+    // Ctrl+W closes it from any field, before the list of distributions
+    // can take the key for a search.
+    auto* AcaoFechar = new QAction(this);
+    AcaoFechar->setObjectName("AcaoFechar");
+    AcaoFechar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    addAction(AcaoFechar);
+    connect(AcaoFechar, &QAction::triggered, this, &QWidget::close);
+    connect(AcaoGuia, &QAction::triggered, this, [this] { MostraGuia(FOrigem.Janela(), FParametros->Pagina()); });
 
     // The chart and the table of values share the left side, a tab each.
     TCVista = Novo<QTabWidget>(this, "TCVista");
@@ -149,10 +134,12 @@ void TFormAnalise::CriaControles()
     corpo->addLayout(direita);
     auto* janela = new QVBoxLayout(this);
     janela->addWidget(LCabecalho);
+    janela->addWidget(FParametros);
     janela->addLayout(corpo, 1);
 
     LAnuncio = new TAnuncio(this);
     FCalculoDoGrafico = new TCalculoDoGrafico(this);
+    connect(LAnuncio, &TAnuncio::Anunciado, this, [this] { FAcompanhamentoMudou = false; });
     // What the user changes here is spoken once the typing pauses; what
     // follows the main window is not, since that window speaks for itself.
     const auto recalcula = Protegido([this] {
@@ -175,53 +162,51 @@ void TFormAnalise::CriaControles()
             FProbabilidade->MoveLimite(x, FVerdadeira->Discreta());
     });
     connect(FQuantil, &TPainelQuantil::UsarEmX, this, Protegido([this] {
-                if (FVerdadeira && FQuantil->Resultado())
+                if (FVerdadeira && FQuantil->Resultado() && RecusaDaOrigem().empty())
                     FOrigem.UsaEmX(FQuantil->TextoParaX());
+            }));
+    LigaParametros();
+}
+
+// What the user does to the distribution or its parameters here is the
+// window's own from then on; the origin learns nothing of it.
+void TFormAnalise::LigaParametros()
+{
+    const auto proprio = [this] {
+        PoeAcompanhamento(false);
+        Reconstroi();
+        LAnuncio->AnunciaAposPausa(Resumo());
+    };
+    connect(FParametros, &TParametrosDaAnalise::ParametroEditado, this, Protegido(proprio));
+    // A distribution chosen here starts from the main window's row of its
+    // page, without x: x is the point of the main window's own question.
+    connect(FParametros, &TParametrosDaAnalise::DistribuicaoEscolhida, this, Protegido([this, proprio] {
+                FX.reset();
+                const TPagina& pagina = FParametros->Pagina();
+                const std::array<Real, 6> linha = FOrigem.MemoriaDaPagina(pagina);
+                FParametros->Poe(pagina, {linha[0], linha[1], linha[2]});
+                proprio();
+            }));
+    connect(FParametros, &TParametrosDaAnalise::Acompanhar, this, Protegido([this] {
+                PoeAcompanhamento(true);
+                Atualiza();
+                LAnuncio->AnunciaAposPausa(Resumo());
             }));
 }
 
-// Where the user left it last time; the first time, beside the main window:
-// on its right, else on its left, else narrowed to the wider side; over it
-// only when not even the narrowest window fits beside it.
-void TFormAnalise::PosicionaJanela()
+void TFormAnalise::PoeAcompanhamento(bool acompanha)
 {
-    if (restoreGeometry(Preferencias().value(ChaveDaGeometria).toByteArray()))
-        return;
-    const QWidget& principal = FOrigem.Janela();
-    const QRect tela = principal.screen()->availableGeometry();
-    const QRect ocupado = principal.frameGeometry();
-    // This window's frame will be as thick as the main window's.
-    const QSize moldura = ocupado.size() - principal.size();
-    constexpr int Espaco = 12;
-    resize(std::min(880, tela.width() - moldura.width()), std::min(560, tela.height() - moldura.height()));
-    const int aDireita = tela.right() - ocupado.right() - Espaco;
-    const int aEsquerda = ocupado.left() - Espaco - tela.left();
-    const int minima = minimumSizeHint().width() + moldura.width();
-    int largura = width() + moldura.width();
-    if (aDireita < largura && aEsquerda < largura && std::max(aDireita, aEsquerda) >= minima) {
-        largura = std::max(aDireita, aEsquerda);
-        resize(largura - moldura.width(), height());
-    }
-    QPoint lugar(aDireita >= largura || aEsquerda < largura ? ocupado.right() + 1 + Espaco
-                                                            : ocupado.left() - Espaco - largura,
-                 ocupado.top());
-    lugar.setX(std::max(tela.left(), std::min(lugar.x(), tela.right() + 1 - width() - moldura.width())));
-    lugar.setY(std::max(tela.top(), std::min(lugar.y(), tela.bottom() + 1 - height() - moldura.height())));
-    move(lugar);
+    if (FAcompanha != acompanha)
+        FAcompanhamentoMudou = true;
+    FAcompanha = acompanha;
+    FParametros->MostraAcompanhamento(acompanha);
 }
 
-void TFormAnalise::GuardaGeometria() const
-{
-    Preferencias().setValue(ChaveDaGeometria, saveGeometry());
-}
-
-// Esc and Ctrl+W close the window, as they close a dialog; they reach it
-// when the field that has the focus leaves them alone.
+// Esc closes the window, as it closes a dialog; it reaches it when the
+// field that has the focus leaves it alone.
 void TFormAnalise::keyPressEvent(QKeyEvent* evento)
 {
     if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier)
-        close();
-    else if (evento->key() == Qt::Key_W && evento->modifiers() == Qt::ControlModifier)
         close();
     else
         QWidget::keyPressEvent(evento);
@@ -229,30 +214,57 @@ void TFormAnalise::keyPressEvent(QKeyEvent* evento)
 
 void TFormAnalise::closeEvent(QCloseEvent* evento)
 {
-    GuardaGeometria();
+    GuardaLugar(*this);
     QWidget::closeEvent(evento);
 }
 
 void TFormAnalise::Atualiza()
 {
-    const TPagina& pagina = FOrigem.PaginaAtiva();
+    if (!FAcompanha) {
+        FQuantil->PermiteUsarEmX(FParametros->Pagina(), RecusaDaOrigem());
+        return;
+    }
     const std::array<Real, 6> linha = FOrigem.MemoriaAtiva();
+    FX = linha[3];
+    FParametros->Poe(FOrigem.PaginaAtiva(), {linha[0], linha[1], linha[2]});
+    FProbabilidade->PoeLimites(QString::fromStdString(GeneralText(linha[3])));
+    Reconstroi();
+}
+
+void TFormAnalise::Reconstroi()
+{
     FVerdadeira.reset();
     FFalhaDaPagina.clear();
-    FX = linha[3];
-    FDistribuicao = Distribuicao(pagina, linha);
-    LCabecalho->setText(FDistribuicao + ", x = " + QString::fromStdString(GeneralText(linha[3])));
+    const TPagina& pagina = FParametros->Pagina();
+    const QString distribuicao = FParametros->Descricao();
+    LCabecalho->setText(distribuicao + (FX ? ", x = " + QString::fromStdString(GeneralText(*FX)) : QString()));
+    std::optional<std::array<Real, 3>> valores;
     try {
-        FVerdadeira = CriaVerdadeira(pagina, linha[0], linha[1], linha[2]);
+        valores = FParametros->Valores();
+        FVerdadeira = CriaVerdadeira(pagina, (*valores)[0], (*valores)[1], (*valores)[2]);
     } catch (const std::exception& e) {
         FFalhaDaPagina = TextoDaFalha(e);
     }
-    FAproximacao->PoeDistribuicao(pagina, linha[0], linha[1], linha[2]);
-    FTabela->PoeDistribuicao(FVerdadeira, FDistribuicao);
+    FAproximacao->PoeDistribuicao(pagina, valores);
+    FTabela->PoeDistribuicao(FVerdadeira, distribuicao);
     GBMomentos->Calcula(FVerdadeira.get());
-    FProbabilidade->PoeLimites(QString::fromStdString(GeneralText(linha[3])));
     GBMomentos->Mostra(Formato());
     Recalcula();
+}
+
+std::string TFormAnalise::RecusaDaOrigem() const
+{
+    const TPagina& pagina = FParametros->Pagina();
+    if (&pagina != &FOrigem.PaginaAtiva())
+        return "A janela principal está em outra distribuição";
+    const std::array<Real, 6> linha = FOrigem.MemoriaAtiva();
+    try {
+        const std::array<Real, 3> valores = FParametros->Valores();
+        if (std::equal(valores.begin(), valores.end(), linha.begin()))
+            return {};
+    } catch (const Exception&) {
+    }
+    return "A janela principal tem outros parâmetros";
 }
 
 void TFormAnalise::Recalcula()
@@ -261,9 +273,9 @@ void TFormAnalise::Recalcula()
     FProbabilidade->Consulta(FVerdadeira.get(), formato);
     FAproximacao->Consulta(FProbabilidade->Resultado(), FProbabilidade->Descricao(), FProbabilidade->TextoDoValor(),
                            formato);
-    const bool discreta = FVerdadeira ? FVerdadeira->Discreta() : FOrigem.PaginaAtiva().Discreta;
+    const bool discreta = FVerdadeira ? FVerdadeira->Discreta() : FParametros->Pagina().Discreta;
     FQuantil->Consulta(FVerdadeira.get(), discreta, formato);
-    FQuantil->PermiteUsarEmX(FOrigem.PaginaAtiva());
+    FQuantil->PermiteUsarEmX(FParametros->Pagina(), RecusaDaOrigem());
     FTabela->PoeAlgarismos(formato.Algarismos);
     FTabela->PoeRegiao(Regiao(), Sombreado());
     DesenhaGrafico();
@@ -293,13 +305,9 @@ void TFormAnalise::DesenhaGrafico()
         marcas.insert(marcas.end(), limites.begin(), limites.end());
     }
     const QString sombreado = Sombreado();
-    // The normal is a value of its own, so its curve joins the points on
-    // the chart's thread.
     const std::optional<TAproximacaoNormal> aproximacao = FAproximacao->Desenhada();
-    const QString curva =
-        aproximacao ? "; curva da normal " + QString::fromStdString(aproximacao->Nome(6)) : QString();
-    const QString descricao =
-        LCabecalho->text() + (sombreado.isEmpty() ? QString() : "; área sombreada: " + sombreado) + curva;
+    const QString curva = aproximacao ? "; curva da normal " + QString::fromStdString(aproximacao->Nome(6)) : QString();
+    const QString descricao = LCabecalho->text() + (sombreado.isEmpty() ? "" : "; área sombreada: " + sombreado) + curva;
     FCalculoDoGrafico->Pede(
         [verdadeira = FVerdadeira, faixas = std::move(faixas), marcas = std::move(marcas), aproximacao,
          acumulada = CBAcumulada->isChecked()] {
@@ -323,11 +331,6 @@ void TFormAnalise::DesenhaGrafico()
         });
 }
 
-bool TFormAnalise::GraficoEmDia() const
-{
-    return FCalculoDoGrafico->EmDia();
-}
-
 std::vector<TFaixa> TFormAnalise::Regiao() const
 {
     if (ConsultandoQuantil())
@@ -346,6 +349,8 @@ QString TFormAnalise::Sombreado() const
 QString TFormAnalise::Resumo() const
 {
     QStringList partes{Sombreado(), LMensagem->text()};
+    if (FAcompanhamentoMudou)
+        partes.prepend(FParametros->TextoDoAcompanhamento());
     partes.removeAll(QString());
     return partes.join(". ").replace('\n', ' ');
 }
@@ -363,7 +368,9 @@ void TFormAnalise::MostraMensagens()
 
 QStringList TFormAnalise::LinhasDoResultado() const
 {
-    QStringList linhas{"Distribuição\t" + FDistribuicao, "x\t" + QString::fromStdString(GeneralText(FX.value_or(0)))};
+    QStringList linhas{"Distribuição\t" + FParametros->Descricao()};
+    if (FX)
+        linhas.append("x\t" + QString::fromStdString(GeneralText(*FX)));
     if (ConsultandoQuantil())
         linhas.append(FQuantil->Descricao() + '\t' + FQuantil->TextoDoValor());
     else

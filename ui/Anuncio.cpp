@@ -25,8 +25,10 @@ void TAnuncio::Anuncia(const QString& texto)
     FPausa.stop();
     hide();
     setText(texto);
-    if (!texto.isEmpty())
+    if (!texto.isEmpty()) {
         show();
+        emit Anunciado();
+    }
 }
 
 void TAnuncio::AnunciaAposPausa(const QString& texto)

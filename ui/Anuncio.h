@@ -18,6 +18,10 @@ public:
     // Says `texto` once the changes pause, unless it is what was said last.
     void AnunciaAposPausa(const QString& texto);
 
+signals:
+    // A text was put out for readers to speak.
+    void Anunciado();
+
 protected:
     void paintEvent(QPaintEvent*) override {}
 

@@ -82,7 +82,7 @@ TPainelAproximacao::TPainelAproximacao(QWidget* pai) : QWidget(pai)
     });
 }
 
-void TPainelAproximacao::PoeDistribuicao(const TPagina& pagina, Real P1, Real P2, Real P3)
+void TPainelAproximacao::PoeDistribuicao(const TPagina& pagina, const std::optional<std::array<Real, 3>>& parametros)
 {
     FAproximacao.reset();
     const bool tem = TemAproximacaoNormal(pagina);
@@ -91,10 +91,10 @@ void TPainelAproximacao::PoeDistribuicao(const TPagina& pagina, Real P1, Real P2
     CBAproximacao->setToolTip(dica);
     PoeDescricao(CBAproximacao, dica);
     GBAproximacao->setVisible(tem && CBAproximacao->isChecked());
-    if (!tem)
+    if (!tem || !parametros)
         return;
     try {
-        FAproximacao = TAproximacaoNormal::DaPagina(pagina, P1, P2, P3);
+        FAproximacao = TAproximacaoNormal::DaPagina(pagina, (*parametros)[0], (*parametros)[1], (*parametros)[2]);
     } catch (const std::exception&) {
         // The window reports the page's refusal of its parameters.
     }

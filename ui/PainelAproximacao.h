@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -22,9 +23,10 @@ class TPainelAproximacao : public QWidget {
 public:
     explicit TPainelAproximacao(QWidget* pai);
 
-    // The page and its parameters; a page without an approximation disables
-    // the box, and parameters the page refuses leave nothing to compare.
-    void PoeDistribuicao(const TPagina& pagina, Real P1, Real P2, Real P3);
+    // The page and its parameters (none: they cannot be read); a page
+    // without an approximation disables the box, and parameters the page
+    // refuses or cannot read leave nothing to compare.
+    void PoeDistribuicao(const TPagina& pagina, const std::optional<std::array<Real, 3>>& parametros);
     // The region's exact probability as the probability tab has it (none:
     // no value), its description and its value as written there.
     void Consulta(const std::optional<TProbabilidade>& exata, const QString& descricao, const QString& textoDaExata,

@@ -101,10 +101,9 @@ void TPainelQuantil::Consulta(const TVerdadeira* verdadeira, bool discreta, cons
     PoeTexto(EQuantil, valor);
 }
 
-void TPainelQuantil::PermiteUsarEmX(const TPagina& pagina)
+void TPainelQuantil::PermiteUsarEmX(const TPagina& pagina, std::string recusa)
 {
-    std::string recusa;
-    if (FQuantil && LadoEscolhido() != TLadoQuantil::Central) {
+    if (FQuantil && LadoEscolhido() != TLadoQuantil::Central && recusa.empty()) {
         const Real x = FQuantil->Inferior;
         recusa = RecusaDeX(pagina, std::isfinite(x) ? TextToReal(TextoParaX().toStdString()) : x);
     }

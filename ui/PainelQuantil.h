@@ -36,8 +36,9 @@ public:
     QString Descricao() const;
     QString TextoDoValor() const;
     // Enables "Usar em X" for a one-sided quantile the page's X field can
-    // hold; otherwise its tooltip says why it is disabled.
-    void PermiteUsarEmX(const TPagina& pagina);
+    // hold, unless recusa gives a reason not to write into the main window;
+    // otherwise its tooltip says why it is disabled.
+    void PermiteUsarEmX(const TPagina& pagina, std::string recusa);
     // The one-sided quantile as "Usar em X" writes it.
     QString TextoParaX() const;
     // The quantile's point ("q"), or the central stretch's ends ("x₁", "x₂").

@@ -341,6 +341,11 @@ std::array<Real, 6> TFormPrincipal::MemoriaAtiva() const
     return FMemoria[static_cast<std::size_t>(PCDistro->currentIndex())];
 }
 
+std::array<Real, 6> TFormPrincipal::MemoriaDaPagina(const TPagina& pagina) const
+{
+    return FMemoria[static_cast<std::size_t>(&pagina - Paginas().data())];
+}
+
 void TFormPrincipal::UsaEmX(const QString& texto)
 {
     EX->setText(texto);

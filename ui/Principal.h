@@ -34,6 +34,7 @@ public:
     QWidget& Janela() override { return *this; }
     const TPagina& PaginaAtiva() const override;
     std::array<Real, 6> MemoriaAtiva() const override;
+    std::array<Real, 6> MemoriaDaPagina(const TPagina& pagina) const override;
     void UsaEmX(const QString& texto) override;
     // The page, its visible parameters, x, f(x) and F(x), for "Copiar
     // resultado".

@@ -174,13 +174,14 @@ def estreitos(t, par, acumulada, cauda, pontos, larguras=LARGURAS, maximo=mp.inf
             if not a < b:
                 continue
             try:
-                valor = acumulada(b) - acumulada(a) if acumulada(b) < cauda(a) else cauda(a) - cauda(b)
+                menor = acumulada(b) if acumulada(b) < cauda(a) else cauda(a)
+                valor = menor - acumulada(a) if acumulada(b) < cauda(a) else menor - cauda(b)
             except OverflowError:
                 # mpmath gives up on some tails beyond 1e-10^18; no row there.
                 continue
-            # Where the tails share more digits than mpmath carries, it cannot
-            # tell the difference.
-            if valor > mp.mpf("1e-45") * (acumulada(b) + cauda(a)) and verificavel(valor):
+            # Where the two smaller tails share more digits than mpmath
+            # carries, it cannot tell their difference.
+            if valor > mp.mpf("1e-45") * menor and verificavel(valor):
                 t.linha("intervalo", par, valor, a=a, b=b)
 
 # The quantities whose logarithms the engine gives.

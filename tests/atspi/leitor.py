@@ -6,7 +6,8 @@ dbus-run-session -- xvfb-run -a python3 tests/atspi/leitor.py build/quelvoran).
 Starts the program, walks its windows and checks what a reader gets: roles,
 names, label relations, the page tab list with the selected tab following
 the page, the announcement after Calcular, and the analysis window's
-descriptions after a change in the main window.
+descriptions after a change in the main window, its own parameters and
+the way back to following the main window.
 """
 
 import os
@@ -79,6 +80,14 @@ def rotulos(objeto):
         if relacao.getRelationType() == pyatspi.RELATION_LABELLED_BY:
             nomes += [relacao.getTarget(i).name for i in range(relacao.getNTargets())]
     return nomes
+
+
+def rotulada(raiz, papel, rotulo):
+    """The object of that role labelled by exactly `rotulo`."""
+    for objeto in todos(raiz):
+        if objeto.getRole() == papel and rotulos(objeto) == [rotulo]:
+            return objeto
+    raise SystemExit(f"FALHA: sem objeto de papel {papel} rotulado {rotulo!r}")
 
 
 def aperta(objeto):
@@ -225,8 +234,13 @@ def analise_confere(app, frame):
         return
     confere(analise.getRole() == pyatspi.ROLE_FRAME, f"a janela de análise é {analise.getRoleName()}, não frame")
     # Readers name a combo by its label: the label carries the choice.
-    regiao = exige(analise, pyatspi.ROLE_COMBO_BOX)
-    confere(rotulos(regiao) == ["Região: P(X ≤ a)"], f"a região rotulada por {rotulos(regiao)}")
+    regiao = rotulada(analise, pyatspi.ROLE_COMBO_BOX, "Região: P(X ≤ a)")
+    # The window's own distribution: its list and its parameter fields,
+    # labelled as on the page and following the main window.
+    parametros = exige(analise, pyatspi.ROLE_FILLER, "Parâmetros")
+    rotulada(parametros, pyatspi.ROLE_COMBO_BOX, "Distribuição: Exponencial")
+    media = rotulada(parametros, pyatspi.ROLE_TEXT, "Média")
+    confere(media.description == "Média, 2", f"descrição do parâmetro Média: {media.description!r}")
     momentos = exige(analise, pyatspi.ROLE_PANEL, "Momentos")
     confere(acha(momentos, pyatspi.ROLE_TEXT, "Média") is not None, "Média fora do grupo Momentos")
     campo_a = exige(analise, pyatspi.ROLE_TEXT, "a")
@@ -273,6 +287,18 @@ def analise_confere(app, frame):
     escreve(campo_a, "x")
     confere(bombeia(4, lambda: any("O valor de a é inválido" in (t or "") for t in anuncios())),
             f"a análise não anunciou o erro de a: {anuncios()}")
+
+    # A parameter typed here: the window says it no longer follows the main
+    # window, and follows it again when asked.
+    proprios = "Parâmetros próprios: não acompanha a janela principal"
+    del eventos[:]
+    escreve(media, "4")
+    confere(bombeia(4, lambda: any((t or "").startswith(proprios) for t in anuncios())),
+            f"a análise não anunciou que deixou de acompanhar: {anuncios()}")
+    confere(acha(parametros, pyatspi.ROLE_LABEL, proprios) is not None, "nenhum rótulo diz que não acompanha")
+    aperta(exige(parametros, pyatspi.ROLE_PUSH_BUTTON, "Acompanhar a janela principal"))
+    confere(bombeia(3, lambda: media.description == "Média, 2"),
+            f"Acompanhar não trouxe de volta a média 2: {media.description!r}")
 
 
 def main():
