@@ -7,7 +7,8 @@
 // main page's distribution while it follows it.
 //
 // The seed is printed with every failure; QUELVORAN_SEMENTE=<seed> replays
-// the run and QUELVORAN_ACOES=<n> makes it longer. A watchdog stops the run,
+// the run, QUELVORAN_SEMENTE=aleatoria walks a new way, and
+// QUELVORAN_ACOES=<n> makes it longer. A watchdog stops the run,
 // with the seed and the last actions, when one action takes over 10 s.
 
 #include "JanelaDeAnalise.h"
@@ -40,6 +41,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <random>
+#include <string_view>
 
 namespace {
 
@@ -53,11 +55,18 @@ constexpr auto PrazoDeUmaAcao = 10s;
 // Bars of 4 points each, at most one per value drawn, or one step outline.
 constexpr std::size_t MaisPontosDoGrafico = 4 * MaximoDeBarras + 8;
 
+// One seed by default, so that every run of the suite walks the same way;
+// QUELVORAN_SEMENTE=aleatoria draws a new one.
+constexpr std::uint64_t SementePorOmissao = 20261217;
+
 std::uint64_t Semente()
 {
-    if (const char* dada = std::getenv("QUELVORAN_SEMENTE"))
-        return std::strtoull(dada, nullptr, 10);
-    return std::random_device()();
+    const char* dada = std::getenv("QUELVORAN_SEMENTE");
+    if (!dada)
+        return SementePorOmissao;
+    if (std::string_view(dada) == "aleatoria")
+        return std::random_device()();
+    return std::strtoull(dada, nullptr, 10);
 }
 
 int NumeroDeAcoes()
@@ -369,25 +378,46 @@ protected:
         if (PaginaAtiva().Discreta)
             campos.emplace_back(FJanela->findChild<QLineEdit*>("EFDP"), maximo);
         if (Analise())
-            for (const QLineEdit* campo : Analise()->findChildren<QLineEdit*>("EProbabilidade"))
-                campos.emplace_back(campo, 1);
+            for (const char* nome : {"EProbabilidade", "EExata", "EAproximada"})
+                for (const QLineEdit* campo : Analise()->findChildren<QLineEdit*>(nome))
+                    campos.emplace_back(campo, 1);
         for (const auto& [campo, limite] : campos)
-            if (const auto falha = FalhaDaProbabilidade(campo->text(), limite))
+            if (const auto falha = FalhaDaProbabilidade(Valor(campo->text()), limite))
                 return campo->objectName() + ": " + *falha;
         return {};
     }
 
+    // The value in "P(Y ≤ 7,5) = 0,7734, com Y ~ Normal(…)": after the
+    // region's last " = ", before what names the law.
+    static QString Valor(const QString& texto)
+    {
+        const QString regiao = texto.left(texto.indexOf(", com "));
+        const qsizetype igual = regiao.lastIndexOf(" = ");
+        return igual < 0 ? regiao : regiao.mid(igual + 3);
+    }
+
     // While it follows the main window, the analysis window heads with the
-    // active page and its memory row.
+    // active page and its memory row; once it has parameters of its own,
+    // with the distribution chosen in its own list.
     QString VerificaSeguimento() const
     {
+        // With parameters of its own the window offers to follow again.
+        if (const auto* acompanhar = Analise()->findChild<QPushButton*>("BBAcompanhar"); acompanhar && acompanhar->isEnabled())
+            return {};
         const TPagina& pagina = PaginaAtiva();
         const std::array<Real, 6> linha = InspecaoDaJanela::Memoria(*FJanela, FJanela->findChild<PageControl*>("PCDistro")->currentIndex());
         const QString cabecalho = Analise()->findChild<QLabel*>("LCabecalho")->text();
+        const QString propria = Analise()->findChild<QComboBox*>("CBDistribuicao")->currentText();
+        if (!Analise()->Acompanha())
+            return cabecalho.startsWith(propria + " (") ? QString()
+                                                        : "a análise não mostra a sua distribuição, " + propria +
+                                                              ": \"" + cabecalho + '"';
+        if (propria != QString::fromUtf8(pagina.Legenda))
+            return "a lista da análise não segue a página: " + propria;
         QStringList esperados{QString::fromUtf8(pagina.Legenda) + " ("};
         const std::size_t parametros = pagina.Classica(0, 0, 0)->NumParametros();
         for (std::size_t k = 0; k < parametros; ++k)
-            esperados.append(" = " + QString::fromStdString(GeneralText(linha[k])));
+            esperados.append(" = " + QString::fromStdString(ExactGeneralText(linha[k])));
         esperados.append(", x = " + QString::fromStdString(GeneralText(linha[3])));
         for (const QString& esperado : std::as_const(esperados))
             if (!cabecalho.contains(esperado))
