@@ -3,6 +3,7 @@
 #include "Acessivel.h"
 #include "AcoesDaAnalise.h"
 #include "Anuncio.h"
+#include "CalculoDoGrafico.h"
 #include "Exceptions.h"
 #include "ExibeFalha.h"
 #include "GraficoAnalise.h"
@@ -88,9 +89,11 @@ void TFormAnalise::CriaControles()
     auto* formaAlgarismos = new QFormLayout;
     formaAlgarismos->addRow("Algarismos significativos", SEAlgarismos);
 
-    auto* acoes = new TAcoesDaAnalise(
-        this, *CHGrafico, [this] { return LinhasDoResultado(); },
-        [this] { return LCabecalho->text() + (Sombreado().isEmpty() ? QString() : " — " + Sombreado()); });
+    // A picture of the chart waits for its last points, to show what the numbers say.
+    auto* acoes = new TAcoesDaAnalise(this, *CHGrafico, [this] { return LinhasDoResultado(); }, [this] {
+        FCalculoDoGrafico->Conclui();
+        return LCabecalho->text() + (Sombreado().isEmpty() ? QString() : " — " + Sombreado());
+    });
     // F1 opens the main window's guide, so both windows share one.
     auto* AcaoGuia = new QAction(this);
     AcaoGuia->setObjectName("AcaoGuia");
@@ -135,6 +138,7 @@ void TFormAnalise::CriaControles()
     janela->addLayout(corpo, 1);
 
     LAnuncio = new TAnuncio(this);
+    FCalculoDoGrafico = new TCalculoDoGrafico(this);
     connect(LAnuncio, &TAnuncio::Anunciado, this, [this] { FAcompanhamentoMudou = false; });
     // What the user changes here is spoken once the typing pauses; what
     // follows the main window is not, since that window speaks for itself.
@@ -281,6 +285,7 @@ void TFormAnalise::Recalcula()
 void TFormAnalise::DesenhaGrafico()
 {
     if (!FVerdadeira) {
+        FCalculoDoGrafico->Cancela();
         PoeTexto(LNota, QString());
         CHGrafico->Limpa();
         PoeDescricao(CHGrafico, LCabecalho->text());
@@ -300,24 +305,30 @@ void TFormAnalise::DesenhaGrafico()
         marcas.insert(marcas.end(), limites.begin(), limites.end());
     }
     const QString sombreado = Sombreado();
-    // The normal is a value of its own, so its curve can join the points
-    // wherever they are computed.
     const std::optional<TAproximacaoNormal> aproximacao = FAproximacao->Desenhada();
-    const QString curva =
-        aproximacao ? "; curva da normal " + QString::fromStdString(aproximacao->Nome(6)) : QString();
-    try {
-        TPontosDoGrafico pontos = CBAcumulada->isChecked() ? CalculaPontosAcumulados(*FVerdadeira, faixas, marcas)
-                                                            : CalculaPontos(*FVerdadeira, faixas, marcas);
-        if (aproximacao)
-            AcrescentaAproximacao(pontos, *aproximacao);
-        CHGrafico->Mostra(pontos, sombreado);
-        PoeTexto(LNota, ComPontoFinal(pontos.Nota));
-    } catch (const std::exception& e) {
-        CHGrafico->Limpa();
-        PoeTexto(LNota, ComPontoFinal(TextoDaFalha(e)));
-    }
-    PoeDescricao(CHGrafico,
-                 LCabecalho->text() + (sombreado.isEmpty() ? QString() : "; área sombreada: " + sombreado) + curva);
+    const QString curva = aproximacao ? "; curva da normal " + QString::fromStdString(aproximacao->Nome(6)) : QString();
+    const QString descricao = LCabecalho->text() + (sombreado.isEmpty() ? "" : "; área sombreada: " + sombreado) + curva;
+    FCalculoDoGrafico->Pede(
+        [verdadeira = FVerdadeira, faixas = std::move(faixas), marcas = std::move(marcas), aproximacao,
+         acumulada = CBAcumulada->isChecked()] {
+            TPontosDoGrafico pontos = acumulada ? CalculaPontosAcumulados(*verdadeira, faixas, marcas)
+                                                : CalculaPontos(*verdadeira, faixas, marcas);
+            if (aproximacao)
+                AcrescentaAproximacao(pontos, *aproximacao);
+            return pontos;
+        },
+        [this, sombreado, descricao](const TPontosDoGrafico* pontos, const std::exception_ptr& falha) {
+            try {
+                if (falha)
+                    std::rethrow_exception(falha);
+                CHGrafico->Mostra(*pontos, sombreado);
+                PoeTexto(LNota, ComPontoFinal(pontos->Nota));
+            } catch (const std::exception& e) {
+                CHGrafico->Limpa();
+                PoeTexto(LNota, ComPontoFinal(TextoDaFalha(e)));
+            }
+            PoeDescricao(CHGrafico, descricao);
+        });
 }
 
 std::vector<TFaixa> TFormAnalise::Regiao() const

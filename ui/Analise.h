@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Consulta.h"
+#include "CalculoDoGrafico.h"
 #include "ControlesDaAnalise.h"
 #include "OrigemDaAnalise.h"
 #include "Verdadeira.h"
@@ -49,6 +50,9 @@ public:
     // The rows "Copiar resultado" puts on the clipboard: quantity, a tab,
     // and the value as the window shows it.
     QStringList LinhasDoResultado() const;
+    // The chart shows the last change; it follows the numbers when its
+    // points are ready.
+    bool GraficoEmDia() const { return FCalculoDoGrafico->EmDia(); }
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -64,6 +68,7 @@ private:
     // Why "Usar em X" may not write into the origin: it shows another page
     // or other parameters. Empty when it may.
     std::string RecusaDaOrigem() const;
+    // Asks for the chart of what the window shows; it is drawn when ready.
     void DesenhaGrafico();
     void MostraMensagens();
     // The stretches of the shaded region, which the table tints too.
@@ -93,9 +98,10 @@ private:
     TPainelMomentos* GBMomentos = nullptr;
     QSpinBox* SEAlgarismos = nullptr;
     TAnuncio* LAnuncio = nullptr;
+    TCalculoDoGrafico* FCalculoDoGrafico = nullptr;
 
     // Shared with the table of values, which reads it whenever rows come
-    // into view.
+    // into view, and with the chart's computation in progress.
     std::shared_ptr<const TVerdadeira> FVerdadeira;
     // The origin's x, while the window shows the page it came from.
     std::optional<Real> FX;

@@ -2,6 +2,7 @@
 
 #include "EixoDoGrafico.h"
 #include "NumberText.h"
+#include "Retangulos.h"
 
 #include <QCategoryAxis>
 #include <QGraphicsPathItem>
@@ -54,43 +55,6 @@ QString Cor(const QColor& cor)
 }
 
 } // namespace
-
-// Bars and steps as filled rectangles: Qt's path filler slows down by the
-// hundred milliseconds on an outline of a thousand upright edges, while a
-// rectangle is a plain fill.
-class TRetangulos : public QGraphicsItem {
-public:
-    TRetangulos(QGraphicsItem* pai, const QColor& preenchimento, const QColor& contorno)
-        : QGraphicsItem(pai), FPreenchimento(preenchimento), FContorno(contorno, 0)
-    {
-    }
-
-    void Poe(std::vector<QRectF> retangulos)
-    {
-        prepareGeometryChange();
-        FRetangulos = std::move(retangulos);
-        FLimites = QRectF();
-        for (const QRectF& retangulo : FRetangulos)
-            FLimites |= retangulo;
-    }
-
-    QRectF boundingRect() const override { return FLimites.adjusted(-1, -1, 1, 1); }
-
-    void paint(QPainter* pintor, const QStyleOptionGraphicsItem*, QWidget*) override
-    {
-        for (const QRectF& retangulo : FRetangulos)
-            pintor->fillRect(retangulo, FPreenchimento);
-        pintor->setPen(FContorno);
-        pintor->setBrush(Qt::NoBrush);
-        pintor->drawRects(FRetangulos.data(), static_cast<int>(FRetangulos.size()));
-    }
-
-private:
-    QColor FPreenchimento;
-    QPen FContorno;
-    std::vector<QRectF> FRetangulos;
-    QRectF FLimites;
-};
 
 TGraficoAnalise::TGraficoAnalise(QWidget* parent) : QChartView(parent)
 {

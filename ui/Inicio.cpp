@@ -5,12 +5,11 @@
 #include "Versao.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
-#include <QPainter>
-#include <QPixmap>
 #include <QScreen>
-#include <QSvgRenderer>
 
 namespace {
 
@@ -23,19 +22,15 @@ char RegionalSeparator()
 }
 
 // The program's own drawing at the sizes title bars, task bars and switchers
-// ask for, so no icon plugin is needed to show it.
+// ask for, so no icon plugin is needed to show it. Each picture is read only
+// when a size is asked for.
 QIcon IconeDoPrograma()
 {
-    QSvgRenderer desenho(QString(":/quelvoran.svg"));
+    const QDir pasta(":/icone");
     QIcon icone;
-    for (const int lado : {16, 24, 32, 48, 64, 128, 256}) {
-        QPixmap imagem(lado, lado);
-        imagem.fill(Qt::transparent);
-        QPainter pintor(&imagem);
-        pintor.setRenderHint(QPainter::Antialiasing);
-        desenho.render(&pintor);
-        pintor.end();
-        icone.addPixmap(imagem);
+    for (const QString& nome : pasta.entryList(QDir::Files)) {
+        const int lado = QFileInfo(nome).baseName().toInt();
+        icone.addFile(pasta.filePath(nome), QSize(lado, lado));
     }
     return icone;
 }

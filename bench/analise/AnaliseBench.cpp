@@ -5,11 +5,10 @@
 #include "Analise.h"
 #include "GraficoAnalise.h"
 #include "Inicio.h"
+#include "Preparo.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QStandardPaths>
 
 #include <benchmark/benchmark.h>
@@ -19,13 +18,6 @@
 
 namespace {
 
-struct Entrada {
-    const char* Nome;
-    int Pagina;
-    const char* X;
-    std::vector<const char*> Parametros;
-};
-
 const Entrada Entradas[] = {
     {"Exponencial", 0, "2", {"2"}},
     {"GamaAlfaPequeno", 1, "0,001", {"1E-5", "1"}},
@@ -34,20 +26,6 @@ const Entrada Entradas[] = {
     {"UniformeDiscretaUmMilhao", 11, "500000", {"0", "999999"}},
     {"UniformeDiscretaMilBarras", 11, "500", {"0", "999"}},
 };
-
-// Types the values into the main window, presses Calcular and opens the
-// analysis window on the result.
-TFormAnalise* Prepara(TFormPrincipal& principal, const Entrada& entrada)
-{
-    principal.findChild<QWidget*>("PCDistro")->setProperty("currentIndex", entrada.Pagina);
-    principal.findChild<QLineEdit*>("EX")->setText(entrada.X);
-    const char* campos[] = {"EPar1", "EPar2", "EPar3"};
-    for (std::size_t k = 0; k < entrada.Parametros.size(); ++k)
-        principal.findChild<QLineEdit*>(campos[k])->setText(entrada.Parametros[k]);
-    principal.findChild<QPushButton*>("BBCalcular")->click();
-    AbreAnalise(principal);
-    return principal.findChild<TFormAnalise*>("FormAnalise");
-}
 
 void Atualizacao(benchmark::State& estado, const Entrada& entrada, bool desenha)
 {
@@ -61,6 +39,9 @@ void Atualizacao(benchmark::State& estado, const Entrada& entrada, bool desenha)
     auto* grafico = analise->findChild<TGraficoAnalise*>("CHGrafico");
     for (auto _ : estado) {
         analise->Atualiza();
+        // The chart's points are computed on a thread of their own.
+        while (!analise->GraficoEmDia())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (desenha)
             benchmark::DoNotOptimize(grafico->grab());
     }
@@ -82,6 +63,7 @@ int main(int argc, char* argv[])
                                      [&entrada](benchmark::State& s) { Atualizacao(s, entrada, true); })
             ->Unit(benchmark::kMillisecond);
     }
+    RegistraDigitacao();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

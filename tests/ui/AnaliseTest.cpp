@@ -312,6 +312,7 @@ TEST_F(JanelaDeAnalise, EveryFieldIsNamedForScreenReaders)
         }
     }
     EXPECT_EQ(Controle("SEAlgarismos")->accessibleName(), "Algarismos significativos");
+    EsperaGrafico();
     EXPECT_TRUE(Controle("CHGrafico")->accessibleDescription().contains("P(X ≤ 2) = 0,6321205588"));
 }
 
@@ -381,6 +382,7 @@ TEST_F(JanelaDeAnalise, ChartMarksXAndTheEndsAndMovesThemWhereClicked)
     EscolheTipo(TTipoProbabilidade::EntreAeB);
     Digita("EA", "1");
     Digita("EB", "5");
+    EsperaGrafico();
     QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->mapFromScene(vista->Posicao({4, 0.1})));
     EXPECT_EQ(Texto("EA"), "1");
     EXPECT_NEAR(valor("EB"), 4, pixel);
@@ -395,6 +397,7 @@ TEST_F(JanelaDeAnalise, ShadingIsPaintedLeftOfXOnly)
     TFormAnalise* analise = AnalisaPagina(Exponencial, "2", {"2"});
     analise->resize(1000, 600);
     auto* vista = Controle<TGraficoAnalise>("CHGrafico");
+    EsperaGrafico();
     QApplication::processEvents();
     const QImage imagem = vista->grab().toImage();
     const int colunaDeX = qRound(vista->Posicao({2, 0}).x());

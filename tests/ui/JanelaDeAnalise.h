@@ -41,7 +41,19 @@ protected:
         return AbreAnalise();
     }
 
-    QString Rotulo(const char* nome) const { return Controle<QLabel>(nome)->text(); }
+    // The chart follows the numbers once its points are ready; what is read
+    // of it (and its note) is read after that.
+    void EsperaGrafico() const
+    {
+        const auto* analise = Controle<TFormAnalise>("FormAnalise");
+        EXPECT_TRUE(QTest::qWaitFor([analise] { return analise->GraficoEmDia(); }));
+    }
+
+    QString Rotulo(const char* nome) const
+    {
+        EsperaGrafico();
+        return Controle<QLabel>(nome)->text();
+    }
 
     void EscolheTipo(TTipoProbabilidade tipo)
     {
@@ -55,5 +67,9 @@ protected:
         QTest::mouseClick(Controle<QRadioButton>(botao), Qt::LeftButton);
     }
 
-    const TPontosDoGrafico& Grafico() const { return Controle<TGraficoAnalise>("CHGrafico")->Pontos(); }
+    const TPontosDoGrafico& Grafico() const
+    {
+        EsperaGrafico();
+        return Controle<TGraficoAnalise>("CHGrafico")->Pontos();
+    }
 };

@@ -298,6 +298,10 @@ protected:
         if (AnaliseAberta()) {
             if (const QString falha = VerificaSeguimento(); !falha.isEmpty())
                 return falha;
+            // The chart follows once its points are ready; it is checked as
+            // it then stands.
+            if (!QTest::qWaitFor([this] { return Analise()->GraficoEmDia(); }))
+                return "o gráfico não chegou";
             for (const auto* grafico : Analise()->findChildren<TGraficoAnalise*>())
                 if (const QString falha = VerificaGrafico(*grafico, digitados); !falha.isEmpty())
                     return falha;
