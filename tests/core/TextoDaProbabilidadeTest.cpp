@@ -44,6 +44,9 @@ TEST_F(TextoComVirgula, ValuesBelowTheRangeComeFromTheirLogarithm)
         {0, -11510.62287987723537440593928L, 5, "1E-4999"},
         // A denormal has lost digits; its logarithm has not.
         {1.5e-4940L, -11374.36489428247751466690L, 10, "1,5E-4940"},
+        // An exponent beyond any whole number the text can carry (the
+        // random driver reached ln P = -1.66e4886): the power itself.
+        {0, -1e30L, 10, "10^(-4,342944819E29)"},
         // Normal values and an exact 0 as the general text shows them.
         {0.25L, std::log(0.25L), 10, "0,25"},
         {0, -infinito, 10, "0"},
