@@ -24,6 +24,10 @@ const QRegularExpression NaoNumero(R"((?<![\p{L}\p{N}_])-?(inf|infinity|nan)(?![
 
 const QRegularExpression Probabilidade(R"(^(< )?(-?)(\d+)(?:,(\d+))?(?:E([+-]?\d+))?$)");
 
+// A power of ten whose exponent is itself beyond any whole number:
+// 10^(-7,22173693E4885).
+const QRegularExpression PotenciaDeDez(R"(^10\^\((-?)\d+(?:,\d+)?(?:E[+-]?\d+)?\)$)");
+
 } // namespace
 
 std::optional<QString> FalhaDoTexto(const QString& texto, const QStringList& digitados)
@@ -45,6 +49,11 @@ std::optional<QString> FalhaDaProbabilidade(const QString& texto, long double ma
 {
     if (texto.isEmpty() || texto == "—")
         return std::nullopt;
+    if (const QRegularExpressionMatch potencia = PotenciaDeDez.match(texto); potencia.hasMatch())
+        return potencia.capturedLength(1) > 0
+                   ? std::nullopt
+                   : std::optional<QString>("probabilidade acima de " + QString::number(static_cast<double>(maximo)) +
+                                            " \"" + texto + '"');
     const QRegularExpressionMatch partes = Probabilidade.match(texto);
     if (!partes.hasMatch())
         return "probabilidade ilegível \"" + texto + '"';

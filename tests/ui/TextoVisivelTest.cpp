@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoDeProbabilidade{"-0,0000", 1, false}, CasoDeProbabilidade{"1", 1, false},
                     CasoDeProbabilidade{"0,6321205588", 1, false}, CasoDeProbabilidade{"2,571764212E-8689", 1, false},
                     CasoDeProbabilidade{"< 3,6E-4951", 1, false}, CasoDeProbabilidade{"1E-99999999999", 1, false},
+                    CasoDeProbabilidade{"10^(-7,22173693E4885)", 1, false},
+                    CasoDeProbabilidade{"10^(7,2E4885)", 1, true},
                     CasoDeProbabilidade{"1,0000000001", 1, true}, CasoDeProbabilidade{"1E1", 1, true},
                     CasoDeProbabilidade{"1E99999999999", 1, true}, CasoDeProbabilidade{"-0,1", 1, true},
                     CasoDeProbabilidade{"< 3,6E4951", 1, true}, CasoDeProbabilidade{"0.5", 1, true},
