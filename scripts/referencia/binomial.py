@@ -18,29 +18,14 @@ from comum import Tabela, momento, real80
 RESTO = mp.mpf(10) ** -55
 
 
-def soma(termo, razao, ultimo=None):
-    """t0 + t1 + ... with t(j + 1) = t(j) razao(j), up to index ultimo; the
-    ratios must fall with j once below 1."""
-    total, j = mp.mpf(0), 0
-    while termo != 0:
-        total += termo
-        if j == ultimo:
-            break
-        r = razao(j)
-        termo *= r
-        j += 1
-        if r < 1 and termo / (1 - r) < RESTO * total:
-            break
-    return total
-
-
-def soma_racional(termo, a, b, fator, ultimo):
-    """soma() for the ratio (a0 - j) fator / (b0 + j), with a = a0 and b = b0
-    whole, in the decimal module's arithmetic: near the mean of the largest
-    counts a tail takes about a million terms, and at mpmath's speed the
-    quantiles' searches ran for hours. 70 digits, and the widest exponents
-    (the masses reach 1e-644245094101), carry the 60 that mpmath works
-    with through a million products."""
+def soma(termo, a, b, fator, ultimo=None, sa=-1, sb=1):
+    """t0 + t1 + ... up to index ultimo, with t(j + 1) = t(j) r(j) and the
+    ratio r(j) = (a + sa j) fator / (b + sb j), a and b whole; the ratios must
+    fall with j once below 1. In the decimal module's arithmetic: near the
+    mean of the largest counts a tail takes about a million terms, and at
+    mpmath's speed the quantiles' searches ran for hours. 70 digits, and the
+    widest exponents (the masses reach 1e-644245094101), carry the 60 that
+    mpmath works with through a million products."""
     with decimal.localcontext() as contexto:
         contexto.prec = 70
         contexto.Emin, contexto.Emax = decimal.MIN_EMIN, decimal.MAX_EMAX
@@ -52,7 +37,7 @@ def soma_racional(termo, a, b, fator, ultimo):
             total += t
             if j == ultimo:
                 break
-            r = (a - j) * f / (b + j)
+            r = (a + sa * j) * f / (b + sb * j)
             t *= r
             j += 1
             if r < 1 and t / (1 - r) < resto * total:
@@ -83,9 +68,9 @@ def caudas(n, p, k):
     searches of a repeated parameter pair ask for the same points again."""
     q = 1 - p
     if k + 1 > n * p:
-        cauda = soma_racional(massa(n, p, k + 1), n - k - 1, k + 2, p / q, n - k - 1)
+        cauda = soma(massa(n, p, k + 1), n - k - 1, k + 2, p / q, n - k - 1)
         return 1 - cauda, cauda
-    acumulada = soma_racional(massa(n, p, k), k, n - k + 1, q / p, k)
+    acumulada = soma(massa(n, p, k), k, n - k + 1, q / p, k)
     return acumulada, 1 - acumulada
 
 

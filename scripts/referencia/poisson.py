@@ -18,9 +18,9 @@ def massa(m, k):
 def caudas(m, k):
     """(P(X <= k), P(X > k)); the smaller one summed."""
     if k + 1 > m:
-        cauda = soma(massa(m, k + 1), lambda j: m / (k + 2 + j))
+        cauda = soma(massa(m, k + 1), 1, k + 2, m, sa=0)
         return 1 - cauda, cauda
-    acumulada = soma(massa(m, k), lambda j: (k - j) / m, k)
+    acumulada = soma(massa(m, k), k, 1, 1 / m, k, sb=0)
     return acumulada, 1 - acumulada
 
 
