@@ -13,7 +13,7 @@ inline constexpr Real FormaGrandeBeta = 1000;
 // Ordinary shapes with one below 1, where the mass crowds at an end and the
 // side of the mean no longer tells the smaller tail (Beta(1e-123, 1) has
 // P(X <= x) near 1 below its mean): Boost's incomplete beta holds its
-// digits there, and its inverse gives the start. Elsewhere the values are
+// digits there. Elsewhere the values are
 // BetaIncompleta's: Boost's lose about 2e-20 per unit of the larger shape
 // (it rounds 1 - x, and its power of it multiplies that error by the shape),
 // take milliseconds from about 1e10, and cost several times as much even
@@ -21,6 +21,17 @@ inline constexpr Real FormaGrandeBeta = 1000;
 inline bool FormasDoBoost(Real a, Real b)
 {
     return std::fmin(a, b) < 1 && std::fmax(a, b) <= FormaGrandeBeta;
+}
+
+// Boost's shapes from 1/4 on (F's degrees of freedom from 1/2): there the
+// search for a quantile starts at InicioDoQuantilBeta and steers by the
+// density's elasticity, a few of Boost's tails in all. Below, the mass
+// crowds at an end so closely that quantiles leave the range (F with
+// d1 = 4.6e-20 at 0.3: below the smallest real), and Boost's inverse,
+// checked, gives the start and its failures the message.
+inline bool FormasComunsDoBoost(Real a, Real b)
+{
+    return FormasDoBoost(a, b) && std::fmin(a, b) >= 0.25L;
 }
 
 // Where the search for the point x with P(X <= x) = p (inferior) or

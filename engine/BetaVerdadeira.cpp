@@ -105,46 +105,57 @@ Real TBetaVerdadeira::CalculaCauda(Real x) const
 
 // The search that gives the last digits starts at an approximation of the
 // law (Boost's inverse costs more than the search, and in far tails gives
-// up after hundreds of steps), or on Boost's shapes at Boost's inverse where
-// it lands near p, else at the lower tail's leading term,
-// P(X <= x) ~ x^alfa / (alfa B(alfa, beta)), or at the mean. It runs on x
-// itself, not on 1 - x: near 1 the point rounds to 1 either way, and a point
-// far below 1/2 (all the mass near 0, for tiny alfa) keeps its digits.
+// up after hundreds of steps), but on Boost's uncommon shapes (see
+// FormasComunsDoBoost). It runs on x itself, not on 1 - x: near 1
+// the point rounds to 1 either way, and a point far below 1/2 (all the mass
+// near 0, for tiny alfa) keeps its digits.
 Real TBetaVerdadeira::QuantilDaBeta(Real p, bool inferior) const
 {
-    const auto acumulada = [&](Real x) { return CalculaAcumulada(x); };
-    const auto cauda = [&](Real x) { return CalculaCauda(x); };
     // x f'(x) / f(x) = (alfa - 1) - (beta - 1) x / (1 - x).
     const auto elasticidade = [&](Real x, Real y) { return (FAlfa - 1) - (FBeta - 1) * (x / y); };
-    Real inicio;
-    if (!FormasDoBoost(FAlfa, FBeta)) {
-        // The tails and the density from one evaluation, which forms the
-        // prefactor for both.
+    if (FormasComunsDoBoost(FAlfa, FBeta)) {
+        // Boost's tails. The density only steers the steps: it comes from
+        // ln B(alfa, beta) taken once, where Boost's costs as much as a tail.
+        const Real lnB = std::lgamma(FAlfa) + std::lgamma(FBeta) - std::lgamma(FAlfa + FBeta);
         const auto avalia = [&](Real x, bool menor) {
-            const TPontoBeta ponto = PontoBeta(x);
-            const TBetaEPrefator valor = BetaIncompletaEPrefator(FAlfa, FBeta, ponto);
-            const Real densidade =
-                valor.Prefator >= LimiteDoPrefator ? valor.Prefator / x / ponto.Y.Alto : CalculaDensidade(x);
-            return TPontoDaCauda{menor ? valor.Caudas.Inferior : valor.Caudas.Superior, densidade,
-                                 elasticidade(x, ponto.Y.Alto)};
+            const Real densidade = std::exp((FAlfa - 1) * std::log(x) + (FBeta - 1) * std::log1p(-x) - lnB);
+            return TPontoDaCauda{menor ? CalculaAcumulada(x) : CalculaCauda(x), densidade, elasticidade(x, 1 - x)};
         };
         return InverteCaudaMenor(avalia, p, InicioDoQuantilBeta(FAlfa, FBeta, p, inferior).X.Alto, 1, inferior);
     }
-    if (inferior) {
+    if (FormasDoBoost(FAlfa, FBeta)) {
+        // Boost's inverse where it lands near p, else the lower tail's
+        // leading term, P(X <= x) ~ x^alfa / (alfa B(alfa, beta)), or the
+        // mean; Newton's step, on Boost's own density.
+        const auto acumulada = [&](Real x) { return CalculaAcumulada(x); };
+        const auto cauda = [&](Real x) { return CalculaCauda(x); };
         const Lei lei(FAlfa, FBeta);
-        inicio = InicioConferido([&] { return quantile(lei, p); }, acumulada, p, [&] {
-            const PoliticaVerdadeira politica;
-            return std::pow(p * FAlfa * boost::math::beta(FAlfa, FBeta, politica), 1 / FAlfa);
-        });
-    } else {
-        const Lei lei(FAlfa, FBeta);
-        inicio = InicioConferido([&] { return quantile(complement(lei, p)); }, cauda, p,
-                                 [&] { return FAlfa / (FAlfa + FBeta); });
+        const Real inicio =
+            inferior ? InicioConferido([&] { return quantile(lei, p); }, acumulada, p,
+                                       [&] {
+                                           const PoliticaVerdadeira politica;
+                                           return std::pow(p * FAlfa * boost::math::beta(FAlfa, FBeta, politica),
+                                                           1 / FAlfa);
+                                       })
+                     : InicioConferido([&] { return quantile(complement(lei, p)); }, cauda, p,
+                                       [&] { return FAlfa / (FAlfa + FBeta); });
+        const auto avalia = [&](Real x, bool menor) {
+            return TPontoDaCauda{menor ? acumulada(x) : cauda(x), CalculaDensidade(x),
+                                 std::numeric_limits<Real>::quiet_NaN()};
+        };
+        return InverteCaudaMenor(avalia, p, inicio, 1, inferior);
     }
+    // The tails and the density from one evaluation, which forms the
+    // prefactor for both.
     const auto avalia = [&](Real x, bool menor) {
-        return TPontoDaCauda{menor ? acumulada(x) : cauda(x), CalculaDensidade(x), elasticidade(x, 1 - x)};
+        const TPontoBeta ponto = PontoBeta(x);
+        const TBetaEPrefator valor = BetaIncompletaEPrefator(FAlfa, FBeta, ponto);
+        const Real densidade =
+            valor.Prefator >= LimiteDoPrefator ? valor.Prefator / x / ponto.Y.Alto : CalculaDensidade(x);
+        return TPontoDaCauda{menor ? valor.Caudas.Inferior : valor.Caudas.Superior, densidade,
+                             elasticidade(x, ponto.Y.Alto)};
     };
-    return InverteCaudaMenor(avalia, p, inicio, 1, inferior);
+    return InverteCaudaMenor(avalia, p, InicioDoQuantilBeta(FAlfa, FBeta, p, inferior).X.Alto, 1, inferior);
 }
 
 // x^(alfa - 1) (1 - x)^(beta - 1) / B(alfa, beta) and the tails through the

@@ -99,49 +99,62 @@ Real TSnedecorVerdadeira::CalculaCauda(Real x) const
 
 // The search that gives the last digits starts at that of Z, taken to X
 // through its side nearer 0 (Boost's inverse costs more than the search,
-// and in far tails gives up after hundreds of steps); on Boost's shapes at
-// Boost's inverse where it lands near p, else at the tails' leading terms:
-// with a = d1/2, b = d2/2 and B = B(a, b), P(X <= x) ~ (d1 x/d2)^a / (a B)
-// and P(X > x) ~ (d2/(d1 x))^b / (b B).
+// and in far tails gives up after hundreds of steps), but on Boost's
+// uncommon shapes (see FormasComunsDoBoost).
 Real TSnedecorVerdadeira::QuantilDaF(Real p, bool inferior) const
 {
-    const auto acumulada = [&](Real x) { return CalculaAcumulada(x); };
-    const auto cauda = [&](Real x) { return CalculaCauda(x); };
     const Real a = FD1 / 2, b = FD2 / 2;
     // x f'(x) / f(x) = (a - 1) - (a + b) z, z the point of Z.
     const auto elasticidade = [&](Real z) { return (a - 1) - (a + b) * z; };
     constexpr Real Infinito = std::numeric_limits<Real>::infinity();
-    Real inicio;
-    if (!FormasDoBoost(a, b)) {
-        // The tails and the density from one evaluation, which forms the
-        // prefactor for both.
+    const auto inicio = [&] {
+        const TPontoBeta z = InicioDoQuantilBeta(a, b, p, inferior);
+        return FD2 / FD1 * (z.X.Alto / z.Y.Alto);
+    };
+    if (FormasComunsDoBoost(a, b)) {
+        // Boost's tails. The density only steers the steps: it comes from
+        // ln B(a, b) taken once, where Boost's costs as much as a tail.
+        const Real lnB = std::lgamma(a) + std::lgamma(b) - std::lgamma(a + b);
         const auto avalia = [&](Real x, bool menor) {
             const TPontoBeta z = PontoDaBeta(FD1, FD2, x);
-            const TBetaEPrefator valor = BetaIncompletaEPrefator(a, b, z);
-            return TPontoDaCauda{menor ? valor.Caudas.Inferior : valor.Caudas.Superior, valor.Prefator / x,
-                                 elasticidade(z.X.Alto)};
+            const Real densidade = std::exp(a * std::log(z.X.Alto) + b * std::log(z.Y.Alto) - lnB) / x;
+            return TPontoDaCauda{menor ? CalculaAcumulada(x) : CalculaCauda(x), densidade, elasticidade(z.X.Alto)};
         };
-        const TPontoBeta z = InicioDoQuantilBeta(a, b, p, inferior);
-        return InverteCaudaMenor(avalia, p, FD2 / FD1 * (z.X.Alto / z.Y.Alto), Infinito, inferior);
+        return InverteCaudaMenor(avalia, p, inicio(), Infinito, inferior);
     }
-    if (inferior) {
+    if (FormasDoBoost(a, b)) {
+        // Boost's inverse where it lands near p, else the tails' leading
+        // terms: with B = B(a, b), P(X <= x) ~ (d1 x/d2)^a / (a B) and
+        // P(X > x) ~ (d2/(d1 x))^b / (b B); Newton's step, on Boost's own
+        // density.
+        const auto acumulada = [&](Real x) { return CalculaAcumulada(x); };
+        const auto cauda = [&](Real x) { return CalculaCauda(x); };
         const Lei lei(FD1, FD2);
-        inicio = InicioConferido([&] { return quantile(lei, p); }, acumulada, p, [&] {
-            const PoliticaVerdadeira politica;
-            return FD2 / FD1 * std::pow(p * a * boost::math::beta(a, b, politica), 1 / a);
-        });
-    } else {
-        const Lei lei(FD1, FD2);
-        inicio = InicioConferido([&] { return quantile(complement(lei, p)); }, cauda, p, [&] {
-            const PoliticaVerdadeira politica;
-            return FD2 / FD1 / std::pow(p * b * boost::math::beta(a, b, politica), 1 / b);
-        });
+        const PoliticaVerdadeira politica;
+        const Real x0 =
+            inferior ? InicioConferido([&] { return quantile(lei, p); }, acumulada, p,
+                                       [&] {
+                                           return FD2 / FD1 *
+                                                  std::pow(p * a * boost::math::beta(a, b, politica), 1 / a);
+                                       })
+                     : InicioConferido([&] { return quantile(complement(lei, p)); }, cauda, p, [&] {
+                           return FD2 / FD1 / std::pow(p * b * boost::math::beta(a, b, politica), 1 / b);
+                       });
+        const auto avalia = [&](Real x, bool menor) {
+            return TPontoDaCauda{menor ? acumulada(x) : cauda(x), CalculaDensidade(x),
+                                 std::numeric_limits<Real>::quiet_NaN()};
+        };
+        return InverteCaudaMenor(avalia, p, x0, Infinito, inferior);
     }
+    // The tails and the density from one evaluation, which forms the
+    // prefactor for both.
     const auto avalia = [&](Real x, bool menor) {
-        return TPontoDaCauda{menor ? acumulada(x) : cauda(x), CalculaDensidade(x),
-                             elasticidade(FD1 * x / (FD1 * x + FD2))};
+        const TPontoBeta z = PontoDaBeta(FD1, FD2, x);
+        const TBetaEPrefator valor = BetaIncompletaEPrefator(a, b, z);
+        return TPontoDaCauda{menor ? valor.Caudas.Inferior : valor.Caudas.Superior, valor.Prefator / x,
+                             elasticidade(z.X.Alto)};
     };
-    return InverteCaudaMenor(avalia, p, inicio, Infinito, inferior);
+    return InverteCaudaMenor(avalia, p, inicio(), Infinito, inferior);
 }
 
 // f(x) = w^a (1 - w)^b / (x B(a, b)) with a = d1/2, b = d2/2, and the tails

@@ -23,6 +23,20 @@ constexpr Real PertoDoAlvo = 0x1p-24L;
 
 namespace {
 
+// About the distance in ln x from 1 to the largest real below it.
+constexpr Real JuntoDeUm = std::numeric_limits<Real>::epsilon() / 2;
+
+// The middle of the bracket; where it ends at x = 1 (the top of a Beta
+// law's support), the middle in ln(-ln x): a point a few units of the last
+// place below 1 (an upper quantile of Beta(2, 1/2) at 1e-10, 1 - 1e-19),
+// is then some ten halvings from anywhere rather than seventy.
+Real Meio(Real abaixo, Real acima)
+{
+    if (acima == 0 && abaixo < -JuntoDeUm)
+        return -std::sqrt(-abaixo * JuntoDeUm);
+    return (abaixo + acima) / 2;
+}
+
 // Newton's step on ln x, or Halley's where the point brings the density's
 // elasticity (see InversaDeCauda.h).
 Real Busca(const std::function<TPontoDaCauda(Real)>& avalia, Real p, Real inicio, Real maior, bool inferior)
@@ -31,7 +45,7 @@ Real Busca(const std::function<TPontoDaCauda(Real)>& avalia, Real p, Real inicio
     Real abaixo = LnMenor, acima = std::fmin(LnMaior, std::log(maior));
     Real u = std::log(inicio);
     if (!(u > abaixo && u < acima))
-        u = (abaixo + acima) / 2;
+        u = Meio(abaixo, acima);
     for (int passos = 0; passos < LimitePassos; ++passos) {
         const Real x = std::exp(u);
         const TPontoDaCauda ponto = avalia(x);
@@ -60,7 +74,7 @@ Real Busca(const std::function<TPontoDaCauda(Real)>& avalia, Real p, Real inicio
         if (std::isfinite(proximo) && parado(proximo))
             return std::exp(proximo);
         if (!std::isfinite(proximo) || proximo <= abaixo || proximo >= acima)
-            proximo = (abaixo + acima) / 2;
+            proximo = Meio(abaixo, acima);
         else if (deHalley && std::fabs(h) <= PertoDoAlvo)
             return std::exp(proximo);
         if (parado(proximo))
