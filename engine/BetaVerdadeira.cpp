@@ -86,11 +86,23 @@ struct TLeiBeta {
     {
         const auto acumulada = [&](Real x) { return Acumulada(x); };
         const auto cauda = [&](Real x) { return Cauda(x); };
-        const auto densidade = [&](Real x) { return Densidade(x); };
+        // x f'(x) / f(x) = (alfa - 1) - (beta - 1) x / (1 - x).
+        const auto elasticidade = [&](Real x, Real y) { return (FAlfa - 1) - (FBeta - 1) * (x / y); };
         Real inicio;
         if (!FormasDoBoost(FAlfa, FBeta)) {
-            inicio = InicioDoQuantilBeta(FAlfa, FBeta, p, inferior).X.Alto;
-        } else if (inferior) {
+            // The tails and the density from one evaluation, which forms the
+            // prefactor for both.
+            const auto avalia = [&](Real x, bool menor) {
+                const TPontoBeta ponto = PontoBeta(x);
+                const TBetaEPrefator valor = BetaIncompletaEPrefator(FAlfa, FBeta, ponto);
+                const Real densidade =
+                    valor.Prefator >= LimiteDoPrefator ? valor.Prefator / x / ponto.Y.Alto : Densidade(x);
+                return TPontoDaCauda{menor ? valor.Caudas.Inferior : valor.Caudas.Superior, densidade,
+                                     elasticidade(x, ponto.Y.Alto)};
+            };
+            return InverteCaudaMenor(avalia, p, InicioDoQuantilBeta(FAlfa, FBeta, p, inferior).X.Alto, 1, inferior);
+        }
+        if (inferior) {
             const Lei lei(FAlfa, FBeta);
             inicio = InicioConferido([&] { return quantile(lei, p); }, acumulada, p, [&] {
                 const PoliticaVerdadeira politica;
@@ -101,7 +113,10 @@ struct TLeiBeta {
             inicio = InicioConferido([&] { return quantile(complement(lei, p)); }, cauda, p,
                                      [&] { return FAlfa / (FAlfa + FBeta); });
         }
-        return InverteCaudaMenor(acumulada, cauda, densidade, p, inicio, 1, inferior);
+        const auto avalia = [&](Real x, bool menor) {
+            return TPontoDaCauda{menor ? acumulada(x) : cauda(x), Densidade(x), elasticidade(x, 1 - x)};
+        };
+        return InverteCaudaMenor(avalia, p, inicio, 1, inferior);
     }
 
     // x^(alfa - 1) (1 - x)^(beta - 1) / B(alfa, beta) and the tails through the

@@ -75,13 +75,24 @@ struct TLeiSnedecor {
     {
         const auto acumulada = [&](Real x) { return Acumulada(x); };
         const auto cauda = [&](Real x) { return Cauda(x); };
-        const auto densidade = [&](Real x) { return Densidade(x); };
         const Real a = FD1 / 2, b = FD2 / 2;
+        // x f'(x) / f(x) = (a - 1) - (a + b) z, z the point of Z.
+        const auto elasticidade = [&](Real z) { return (a - 1) - (a + b) * z; };
+        constexpr Real Infinito = std::numeric_limits<Real>::infinity();
         Real inicio;
         if (!FormasDoBoost(a, b)) {
+            // The tails and the density from one evaluation, which forms the
+            // prefactor for both.
+            const auto avalia = [&](Real x, bool menor) {
+                const TPontoBeta z = PontoDaBeta(FD1, FD2, x);
+                const TBetaEPrefator valor = BetaIncompletaEPrefator(a, b, z);
+                return TPontoDaCauda{menor ? valor.Caudas.Inferior : valor.Caudas.Superior, valor.Prefator / x,
+                                     elasticidade(z.X.Alto)};
+            };
             const TPontoBeta z = InicioDoQuantilBeta(a, b, p, inferior);
-            inicio = FD2 / FD1 * (z.X.Alto / z.Y.Alto);
-        } else if (inferior) {
+            return InverteCaudaMenor(avalia, p, FD2 / FD1 * (z.X.Alto / z.Y.Alto), Infinito, inferior);
+        }
+        if (inferior) {
             const Lei lei(FD1, FD2);
             inicio = InicioConferido([&] { return quantile(lei, p); }, acumulada, p, [&] {
                 const PoliticaVerdadeira politica;
@@ -94,8 +105,11 @@ struct TLeiSnedecor {
                 return FD2 / FD1 / std::pow(p * b * boost::math::beta(a, b, politica), 1 / b);
             });
         }
-        return InverteCaudaMenor(acumulada, cauda, densidade, p, inicio, std::numeric_limits<Real>::infinity(),
-                                 inferior);
+        const auto avalia = [&](Real x, bool menor) {
+            return TPontoDaCauda{menor ? acumulada(x) : cauda(x), Densidade(x),
+                                 elasticidade(FD1 * x / (FD1 * x + FD2))};
+        };
+        return InverteCaudaMenor(avalia, p, inicio, Infinito, inferior);
     }
 
     // f(x) = w^a (1 - w)^b / (x B(a, b)) with a = d1/2, b = d2/2, and the tails
