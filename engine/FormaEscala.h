@@ -25,10 +25,20 @@ struct TFormaEscala {
     Real DensidadeEmZero() const { return DensidadeNaOrigem(FAlfa, FBeta); }
     Real LnDensidadeEmZero() const { return FAlfa == 1 ? -std::log(FBeta) : std::log(DensidadeEmZero()); }
 
-    // The density alfa (x/beta)^(alfa - 1) / beta of a law whose density is
-    // (alfa/x) v g(v), v = (x/beta)^alfa and g(0) = 1 (Weibull, log-logistic),
-    // where v is too small for g(v) to differ from 1 in the last bit
-    // (v < VQuaseNulo), formed directly so that it survives when v underflows.
+    // The density (alfa/x) v g(v) of a law with v = (x/beta)^alfa and
+    // g(0) = 1 (Weibull, log-logistic), given as densidade(v) for x > 0. Where
+    // v is too small for g(v) to differ from 1 in the last bit (below
+    // VQuaseNulo), it is alfa (x/beta)^(alfa - 1) / beta, formed directly so
+    // that it survives when v underflows.
     static constexpr Real VQuaseNulo = 0x1p-70L;
-    Real DensidadeJuntoDeZero(Real x) const { return FAlfa * (PotenciaDaRazao(x, FBeta, FAlfa - 1) / FBeta); }
+    template <typename Densidade>
+    Real DensidadePorV(Real x, Densidade densidade) const
+    {
+        if (x == 0)
+            return DensidadeEmZero();
+        const Real v = PotenciaDaRazao(x, FBeta, FAlfa);
+        if (v < VQuaseNulo)
+            return FAlfa * (PotenciaDaRazao(x, FBeta, FAlfa - 1) / FBeta);
+        return densidade(v);
+    }
 };

@@ -49,15 +49,12 @@ struct TLeiLogLogistic : TFormaEscala {
     // directly, so that the density survives when v overflows.
     Real Densidade(Real x) const
     {
-        if (x == 0)
-            return DensidadeEmZero();
-        const Real v = PotenciaDaRazao(x, FBeta, FAlfa);
-        if (v < VQuaseNulo)
-            return DensidadeJuntoDeZero(x);
-        if (v > 1 / VQuaseNulo)
-            return FAlfa * (PotenciaDaRazao(x, FBeta, -FAlfa) / x);
-        const Real menor = v <= 1 ? v : 1 / v;
-        return FAlfa * (menor / ((1 + menor) * (1 + menor)) / x);
+        return DensidadePorV(x, [&](Real v) {
+            if (v > 1 / VQuaseNulo)
+                return FAlfa * (PotenciaDaRazao(x, FBeta, -FAlfa) / x);
+            const Real menor = v <= 1 ? v : 1 / v;
+            return FAlfa * (menor / ((1 + menor) * (1 + menor)) / x);
+        });
     }
 
     // The contract's interval, diferenca, except where both tails round to

@@ -64,15 +64,10 @@ struct TLeiWeibull : TFormaEscala {
     // f(x) = (alfa/x) v e^-v with v = (x/beta)^alfa.
     Real Densidade(Real x) const
     {
-        if (x == 0)
-            return DensidadeEmZero();
-        const Real v = PotenciaDaRazao(x, FBeta, FAlfa);
-        if (v < VQuaseNulo)
-            return DensidadeJuntoDeZero(x);
-        const Real e = std::exp(-v);
-        if (e == 0)
-            return 0;
-        return FAlfa * (v / x) * e;
+        return DensidadePorV(x, [&](Real v) {
+            const Real e = std::exp(-v);
+            return e == 0 ? 0 : FAlfa * (v / x) * e;
+        });
     }
 
     Real Acumulada(Real x) const { return -std::expm1(-PotenciaDaRazao(x, FBeta, FAlfa)); }
