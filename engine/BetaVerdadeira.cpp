@@ -5,6 +5,7 @@
 #include "CaudasDaBetaDeBoost.h"
 #include "InversaDeCauda.h"
 #include "PoliticaBoost.h"
+#include "Quadratura.h"
 #include "VerdadeiraDe.h"
 
 #include <boost/math/distributions/beta.hpp>
@@ -141,6 +142,23 @@ struct TLeiBeta {
 
     Real LnAcumulada(Real x) const { return LnBetaIncompleta(FAlfa, FBeta, PontoBeta(x)).Inferior; }
     Real LnCauda(Real x) const { return LnBetaIncompleta(FAlfa, FBeta, PontoBeta(x)).Superior; }
+    // An interval too narrow for its tails, from the density at each
+    // stretch's start and its ratios to it there,
+    // f(x + u) / f(x) = (1 + u/x)^(alfa - 1) (1 - u/(1 - x))^(beta - 1);
+    // on our own shapes, only near enough to the bulk (LongeDoCentro).
+    std::optional<Real> IntegralDaDensidade(Real a, Real b) const
+    {
+        const auto lnRazao = [&](Real x, Real u) {
+            return (FAlfa - 1) * std::log1p(u / x) + (FBeta - 1) * std::log1p(-u / (1 - x));
+        };
+        if (!FormasDoBoost(FAlfa, FBeta) && !(DesvioDoPrefatorBeta(FAlfa, FBeta, PontoBeta(a)) <=
+                                                  quadratura::LongeDoCentro))
+            return std::nullopt;
+        const Real flexao =
+            std::fabs(FAlfa - 1) * std::log(b / a) + std::fabs(FBeta - 1) * std::log((1 - a) / (1 - b));
+        return IntegralPorRazoes([&](Real x) { return Densidade(x); }, lnRazao, a, b, flexao);
+    }
+
     Real Quantil(Real p) const { return QuantilDaBeta(p, true); }
     Real QuantilSuperior(Real p) const { return QuantilDaBeta(p, false); }
     std::optional<Real> Media() const { return FAlfa / (FAlfa + FBeta); }

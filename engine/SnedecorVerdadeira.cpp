@@ -5,6 +5,7 @@
 #include "CaudasDaBetaDeBoost.h"
 #include "InversaDeCauda.h"
 #include "PoliticaBoost.h"
+#include "Quadratura.h"
 #include "VerdadeiraDe.h"
 
 #include <boost/math/distributions/fisher_f.hpp>
@@ -145,6 +146,24 @@ struct TLeiSnedecor {
     {
         const TPontoBeta w = PontoDaBeta(FD1, FD2, x);
         return LnBetaIncompleta(FD1 / 2, FD2 / 2, w).Superior;
+    }
+
+    // An interval too narrow for its tails, from the density at each
+    // stretch's start and its ratios to it there, with a = d1/2, b = d2/2:
+    // f(x + u) / f(x) = (1 + u/x)^(a - 1) (1 + d1 u/(d2 + d1 x))^-(a + b);
+    // on our own shapes, only near enough to the bulk (LongeDoCentro).
+    std::optional<Real> IntegralDaDensidade(Real a, Real b) const
+    {
+        const Real forma = FD1 / 2, soma = (FD1 + FD2) / 2;
+        const auto lnRazao = [&](Real x, Real u) {
+            return (forma - 1) * std::log1p(u / x) - soma * std::log1p(FD1 * u / (FD2 + FD1 * x));
+        };
+        if (!FormasDoBoost(forma, FD2 / 2) &&
+            !(DesvioDoPrefatorBeta(forma, FD2 / 2, PontoDaBeta(FD1, FD2, a)) <= quadratura::LongeDoCentro))
+            return std::nullopt;
+        const Real flexao =
+            std::fabs(forma - 1) * std::log(b / a) + soma * std::log((FD2 + FD1 * b) / (FD2 + FD1 * a));
+        return IntegralPorRazoes([&](Real x) { return Densidade(x); }, lnRazao, a, b, flexao);
     }
 
     Real Quantil(Real p) const { return QuantilDaF(p, true); }

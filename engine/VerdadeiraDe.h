@@ -10,9 +10,9 @@
 //     distribution whose quantiles are searched on its tails (see
 //     DiscretaVerdadeira.h), EstimaQuantil(p, superior), the search's start;
 //   - where the distribution knows better than the contract: LnDensidade,
-//     LnAcumulada, LnCauda, Mediana, DesvioPadrao, PontoDeQuebra, and
-//     Intervalo(a, b), or RefinaIntervalo(a, b, intervalo) to mend the
-//     contract's own interval.
+//     LnAcumulada, LnCauda, Mediana, DesvioPadrao, PontoDeQuebra,
+//     IntegralDaDensidade, and Intervalo(a, b), or RefinaIntervalo(a, b,
+//     intervalo) to mend the contract's own interval.
 // Whatever Formulas leaves out is the contract's default.
 
 #include "DiscretaVerdadeira.h"
@@ -118,6 +118,14 @@ protected:
             return FFormulas.RefinaIntervalo(a, b, TVerdadeira::CalculaIntervalo(a, b));
         else
             return TVerdadeira::CalculaIntervalo(a, b);
+    }
+
+    std::optional<Real> CalculaIntegralDaDensidade(Real a, Real b) const override
+    {
+        if constexpr (requires { FFormulas.IntegralDaDensidade(a, b); })
+            return FFormulas.IntegralDaDensidade(a, b);
+        else
+            return TVerdadeira::CalculaIntegralDaDensidade(a, b);
     }
 
     std::optional<Real> PontoDeQuebra() const override

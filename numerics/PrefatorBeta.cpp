@@ -90,3 +90,11 @@ Real PrefatorBeta(Real a, Real b, const TPontoBeta& ponto)
         return 0;
     return PrefatorBetaDoDesvio(a, b, DesvioDaMediaBeta(a, b, ponto));
 }
+
+Real DesvioDoPrefatorBeta(Real a, Real b, const TPontoBeta& ponto)
+{
+    const TRealDuplo desvio = DesvioDaMediaBeta(a, b, ponto);
+    const TRealDuplo soma =
+        DesvioDeSela(a, TRealDuplo{a, 0} - desvio, desvio) + DesvioDeSela(b, TRealDuplo{b, 0} + desvio, -desvio);
+    return soma.Alto;
+}
