@@ -63,16 +63,18 @@ struct TLeiBeta {
 
     Real Acumulada(Real x) const
     {
-        if (FormasDoBoost(FAlfa, FBeta))
+        const TPontoBeta ponto = PontoBeta(x);
+        if (CaudasDoBoost(FAlfa, FBeta, ponto))
             return AcumuladaDaBeta(Lei(FAlfa, FBeta), x);
-        return BetaIncompleta(FAlfa, FBeta, PontoBeta(x)).Inferior;
+        return BetaIncompleta(FAlfa, FBeta, ponto).Inferior;
     }
 
     Real Cauda(Real x) const
     {
-        if (FormasDoBoost(FAlfa, FBeta))
+        const TPontoBeta ponto = PontoBeta(x);
+        if (CaudasDoBoost(FAlfa, FBeta, ponto))
             return CaudaDaBeta(Lei(FAlfa, FBeta), x);
-        return BetaIncompleta(FAlfa, FBeta, PontoBeta(x)).Superior;
+        return BetaIncompleta(FAlfa, FBeta, ponto).Superior;
     }
 
     // The point where the lower tail (inferior) or the upper one is p.

@@ -53,16 +53,18 @@ struct TLeiSnedecor {
 
     Real Acumulada(Real x) const
     {
-        if (FormasDoBoost(FD1 / 2, FD2 / 2))
+        const TPontoBeta z = PontoDaBeta(FD1, FD2, x);
+        if (CaudasDoBoost(FD1 / 2, FD2 / 2, z))
             return AcumuladaDaBeta(Lei(FD1, FD2), x);
-        return BetaIncompleta(FD1 / 2, FD2 / 2, PontoDaBeta(FD1, FD2, x)).Inferior;
+        return BetaIncompleta(FD1 / 2, FD2 / 2, z).Inferior;
     }
 
     Real Cauda(Real x) const
     {
-        if (FormasDoBoost(FD1 / 2, FD2 / 2))
+        const TPontoBeta z = PontoDaBeta(FD1, FD2, x);
+        if (CaudasDoBoost(FD1 / 2, FD2 / 2, z))
             return CaudaDaBeta(Lei(FD1, FD2), x);
-        return BetaIncompleta(FD1 / 2, FD2 / 2, PontoDaBeta(FD1, FD2, x)).Superior;
+        return BetaIncompleta(FD1 / 2, FD2 / 2, z).Superior;
     }
 
     // The point where the lower tail (inferior) or the upper one is p.
