@@ -62,8 +62,10 @@ Real Busca(const std::function<TPontoDaCauda(Real)>& avalia, Real p, Real inicio
         const Real inclinacao = (inferior ? 1 : -1) * x * ponto.Densidade / ponto.Probabilidade;
         const Real newton = h / inclinacao;
         const Real halley = newton / (1 - newton * (1 + ponto.Elasticidade - inclinacao) / 2);
-        const bool deHalley = std::isfinite(halley) && std::fabs(halley) <= 2 * std::fabs(newton) &&
-                              std::fabs(newton) <= 2 * std::fabs(halley);
+        // Halley's step bends Newton's by a factor; far from the target the
+        // bend can pass 2 or turn the step back, and Newton's serves.
+        const Real fator = halley / newton;
+        const bool deHalley = fator >= 0.5L && fator <= 2;
         // A step too small to move u ends the search, a step checked before
         // the bracket: u is itself an end of the bracket, so such a step
         // looks as if it left it.
