@@ -76,9 +76,10 @@ namespace quadratura {
 
 // The most that ln f may turn over one stretch of IntegralPorRazoes,
 // counting its terms apart: each node's ratio is then within some 8 units
-// of 1e-19 of its own, and the rule converges at once.
+// of 1e-19 of its own, and the rule converges at once. Beyond a few
+// stretches the contract's rule costs no more.
 inline constexpr Real FlexaoPorTrecho = 8;
-inline constexpr Real MaximoDeTrechos = 64;
+inline constexpr Real MaximoDeTrechos = 4;
 
 // How far below its bulk (in ln of the ratio) the density of a law may
 // lie for IntegralPorRazoes to serve it: beyond, a density's own error
