@@ -77,23 +77,64 @@ const struct {
     {"mediana", [](const TVerdadeira& d, Real) { return d.Mediana(); }},
 };
 
+// The F and Beta laws on the shapes a user types most, every quantity:
+// x is a point in the bulk, [x/2, x] the interval.
+const Caso FormasComuns[] = {
+    {"f 5 5, x 1.5", [] { return SnedecorVerdadeira(5, 5); }, 1.5L},
+    {"f 5 10, x 3", [] { return SnedecorVerdadeira(5, 10); }, 3},
+    {"f 1 1, x 2", [] { return SnedecorVerdadeira(1, 1); }, 2},
+    {"f 10 100, x 1.2", [] { return SnedecorVerdadeira(10, 100); }, 1.2L},
+    {"beta 2 3, x 0.3", [] { return BetaVerdadeira(2, 3); }, 0.3L},
+    {"beta 0.5 0.5, x 0.2", [] { return BetaVerdadeira(0.5L, 0.5L); }, 0.2L},
+    {"beta 100 200, x 0.35", [] { return BetaVerdadeira(100, 200); }, 0.35L},
+};
+
+const struct {
+    const char* nome;
+    std::function<Real(const TVerdadeira&, Real)> chama;
+} QuantidadesComuns[] = {
+    {"densidade", [](const TVerdadeira& d, Real x) { return d.Densidade(x); }},
+    {"acumulada", [](const TVerdadeira& d, Real x) { return d.Acumulada(x); }},
+    {"cauda", [](const TVerdadeira& d, Real x) { return d.Cauda(x); }},
+    {"intervalo", [](const TVerdadeira& d, Real x) { return d.Intervalo(x / 2, x); }},
+    {"quantil 1e-10", [](const TVerdadeira& d, Real) { return d.Quantil(1e-10L); }},
+    {"quantil 0.05", [](const TVerdadeira& d, Real) { return d.Quantil(0.05L); }},
+    {"quantil 0.3", [](const TVerdadeira& d, Real) { return d.Quantil(0.3L); }},
+    {"quantil 0.5", [](const TVerdadeira& d, Real) { return d.Quantil(0.5L); }},
+    {"quantil 0.95", [](const TVerdadeira& d, Real) { return d.Quantil(0.95L); }},
+    {"quantil superior 0.05", [](const TVerdadeira& d, Real) { return d.QuantilSuperior(0.05L); }},
+    {"quantil superior 0.3", [](const TVerdadeira& d, Real) { return d.QuantilSuperior(0.3L); }},
+    {"quantil superior 0.95", [](const TVerdadeira& d, Real) { return d.QuantilSuperior(0.95L); }},
+    {"quantil superior 1e-10", [](const TVerdadeira& d, Real) { return d.QuantilSuperior(1e-10L); }},
+    {"mediana", [](const TVerdadeira& d, Real) { return d.Mediana(); }},
+    {"momentos", [](const TVerdadeira& d, Real) { return d.Media().value_or(0) + d.DesvioPadrao().value_or(0); }},
+};
+
+template <typename Lista>
+void Registra(const std::string& prefixo, const Caso& caso, const Lista& quantidades)
+{
+    for (const auto& quantidade : quantidades)
+        benchmark::RegisterBenchmark((prefixo + caso.nome + " / " + quantidade.nome).c_str(),
+                                     [&caso, &quantidade](benchmark::State& state) {
+                                         const auto d = caso.cria();
+                                         // A value the engine refuses (a quantile below the
+                                         // range) is reported, not timed.
+                                         try {
+                                             quantidade.chama(*d, caso.x);
+                                         } catch (const Exception& falha) {
+                                             state.SkipWithError(falha.what());
+                                             return;
+                                         }
+                                         for (auto _ : state)
+                                             benchmark::DoNotOptimize(quantidade.chama(*d, caso.x));
+                                     });
+}
+
 const bool Registrados = [] {
     for (const Caso& caso : Casos)
-        for (const auto& quantidade : Quantidades)
-            benchmark::RegisterBenchmark((caso.nome + " / " + quantidade.nome).c_str(),
-                                         [&caso, &quantidade](benchmark::State& state) {
-                                             const auto d = caso.cria();
-                                             // A value the engine refuses (a quantile below the
-                                             // range) is reported, not timed.
-                                             try {
-                                                 quantidade.chama(*d, caso.x);
-                                             } catch (const Exception& falha) {
-                                                 state.SkipWithError(falha.what());
-                                                 return;
-                                             }
-                                             for (auto _ : state)
-                                                 benchmark::DoNotOptimize(quantidade.chama(*d, caso.x));
-                                         });
+        Registra("", caso, Quantidades);
+    for (const Caso& caso : FormasComuns)
+        Registra("comum: ", caso, QuantidadesComuns);
     return true;
 }();
 

@@ -13,14 +13,40 @@ inline constexpr Real FormaGrandeBeta = 1000;
 // Ordinary shapes with one below 1, where the mass crowds at an end and the
 // side of the mean no longer tells the smaller tail (Beta(1e-123, 1) has
 // P(X <= x) near 1 below its mean): Boost's incomplete beta holds its
-// digits there, and its inverse gives the start. Elsewhere the values are
-// BetaIncompleta's: Boost's lose about 2e-20 per unit of the larger shape
+// digits there, though our own serves near the bulk of the common ones
+// (CaudasDoBoost). Elsewhere the values are BetaIncompleta's: Boost's lose about 2e-20 per unit of the larger shape
 // (it rounds 1 - x, and its power of it multiplies that error by the shape),
 // take milliseconds from about 1e10, and cost several times as much even
 // on ordinary shapes.
 inline bool FormasDoBoost(Real a, Real b)
 {
     return std::fmin(a, b) < 1 && std::fmax(a, b) <= FormaGrandeBeta;
+}
+
+// Boost's shapes from 1/4 on (F's degrees of freedom from 1/2): there the
+// search for a quantile starts at InicioDoQuantilBeta and steers by the
+// density's elasticity, a few of Boost's tails in all. Below, the mass
+// crowds at an end so closely that quantiles leave the range (F with
+// d1 = 4.6e-20 at 0.3: below the smallest real), and Boost's inverse,
+// checked, gives the start and its failures the message.
+inline bool FormasComunsDoBoost(Real a, Real b)
+{
+    return FormasDoBoost(a, b) && std::fmin(a, b) >= 0.25L;
+}
+
+// Within e^-32 of the prefactor at the mean our own incomplete beta keeps
+// Boost's common shapes to some 1e-17 at worst (8e-18 over a grid of shapes
+// from 1/4 and points whose smaller tail exceeds 1e-14) in a fraction of
+// Boost's time (Beta(0.7, 10) at its 0.7 quantile: 2 us against 9);
+// further out the prefactor's own error grows with the deviation, and
+// Boost's keeps its digits.
+inline constexpr Real CentroDaBetaPropria = 32;
+
+// Whether the tails at ponto are Boost's.
+inline bool CaudasDoBoost(Real a, Real b, const TPontoBeta& ponto)
+{
+    return FormasDoBoost(a, b) &&
+           !(FormasComunsDoBoost(a, b) && DesvioDoPrefatorBeta(a, b, ponto) <= CentroDaBetaPropria);
 }
 
 // Where the search for the point x with P(X <= x) = p (inferior) or

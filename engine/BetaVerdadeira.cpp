@@ -5,6 +5,8 @@
 #include "CaudasDaBetaDeBoost.h"
 #include "InversaDeCauda.h"
 #include "PoliticaBoost.h"
+#include "Quadratura.h"
+#include "VerdadeiraDe.h"
 
 #include <boost/math/distributions/beta.hpp>
 #include <boost/math/special_functions/beta.hpp>
@@ -12,41 +14,6 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-
-namespace {
-
-// True values of the beta distribution with shapes alfa, beta > 0, from the
-// incomplete beta function of the numerical kernels.
-class TBetaVerdadeira final : public TVerdadeira {
-public:
-    TBetaVerdadeira(Real alfa, Real beta);
-
-    bool Discreta() const noexcept override { return false; }
-    Real Minimo() const noexcept override { return 0; }
-    Real Maximo() const noexcept override { return 1; }
-
-protected:
-    Real CalculaDensidade(Real x) const override;
-    Real CalculaAcumulada(Real x) const override;
-    Real CalculaCauda(Real x) const override;
-    Real CalculaLnDensidade(Real x) const override;
-    Real CalculaLnAcumulada(Real x) const override;
-    Real CalculaLnCauda(Real x) const override;
-    Real CalculaQuantil(Real p) const override;
-    Real CalculaQuantilSuperior(Real p) const override;
-    std::optional<Real> CalculaMedia() const override;
-    std::optional<Real> CalculaVariancia() const override;
-    std::optional<Real> CalculaModa() const override;
-
-private:
-    // The point where the lower tail (inferior) or the upper one is p.
-    Real QuantilDaBeta(Real p, bool inferior) const;
-
-    const Real FAlfa;
-    const Real FBeta;
-};
-
-} // namespace
 
 namespace {
 
@@ -68,126 +35,161 @@ Real DensidadeNaPonta(Real s, Real o)
     return s == 1 ? o : 0;
 }
 
-} // namespace
+struct TLeiBeta {
+    static constexpr bool Discreta = false;
 
-TBetaVerdadeira::TBetaVerdadeira(Real alfa, Real beta) : TVerdadeira("Beta"), FAlfa(alfa), FBeta(beta) {}
+    const Real FAlfa;
+    const Real FBeta;
 
-// Within the support, the prefactor of the incomplete beta over x (1 - x).
-Real TBetaVerdadeira::CalculaDensidade(Real x) const
-{
-    if (x == 0)
-        return DensidadeNaPonta(FAlfa, FBeta);
-    if (x == 1)
-        return DensidadeNaPonta(FBeta, FAlfa);
-    if (FormasDoBoost(FAlfa, FBeta))
-        return pdf(Lei(FAlfa, FBeta), x);
-    const TPontoBeta ponto = PontoBeta(x);
-    const Real prefator = PrefatorBeta(FAlfa, FBeta, ponto);
-    if (prefator >= LimiteDoPrefator)
-        return prefator / x / ponto.Y.Alto;
-    const TRealDuplo ln = LnPrefatorBeta(FAlfa, FBeta, DesvioDaMediaBeta(FAlfa, FBeta, ponto));
-    return ExpDuplo(ln - TRealDuplo{std::log(x), 0} - TRealDuplo{std::log(ponto.Y.Alto), 0});
-}
+    Real Minimo() const { return 0; }
+    Real Maximo() const { return 1; }
 
-Real TBetaVerdadeira::CalculaAcumulada(Real x) const
-{
-    if (FormasDoBoost(FAlfa, FBeta))
-        return AcumuladaDaBeta(Lei(FAlfa, FBeta), x);
-    return BetaIncompleta(FAlfa, FBeta, PontoBeta(x)).Inferior;
-}
-
-Real TBetaVerdadeira::CalculaCauda(Real x) const
-{
-    if (FormasDoBoost(FAlfa, FBeta))
-        return CaudaDaBeta(Lei(FAlfa, FBeta), x);
-    return BetaIncompleta(FAlfa, FBeta, PontoBeta(x)).Superior;
-}
-
-// The search that gives the last digits starts at an approximation of the
-// law (Boost's inverse costs more than the search, and in far tails gives
-// up after hundreds of steps), or on Boost's shapes at Boost's inverse where
-// it lands near p, else at the lower tail's leading term,
-// P(X <= x) ~ x^alfa / (alfa B(alfa, beta)), or at the mean. It runs on x
-// itself, not on 1 - x: near 1 the point rounds to 1 either way, and a point
-// far below 1/2 (all the mass near 0, for tiny alfa) keeps its digits.
-Real TBetaVerdadeira::QuantilDaBeta(Real p, bool inferior) const
-{
-    const auto acumulada = [&](Real x) { return CalculaAcumulada(x); };
-    const auto cauda = [&](Real x) { return CalculaCauda(x); };
-    const auto densidade = [&](Real x) { return CalculaDensidade(x); };
-    Real inicio;
-    if (!FormasDoBoost(FAlfa, FBeta)) {
-        inicio = InicioDoQuantilBeta(FAlfa, FBeta, p, inferior).X.Alto;
-    } else if (inferior) {
-        const Lei lei(FAlfa, FBeta);
-        inicio = InicioConferido([&] { return quantile(lei, p); }, acumulada, p, [&] {
-            const PoliticaVerdadeira politica;
-            return std::pow(p * FAlfa * boost::math::beta(FAlfa, FBeta, politica), 1 / FAlfa);
-        });
-    } else {
-        const Lei lei(FAlfa, FBeta);
-        inicio = InicioConferido([&] { return quantile(complement(lei, p)); }, cauda, p,
-                                 [&] { return FAlfa / (FAlfa + FBeta); });
+    // Within the support, the prefactor of the incomplete beta over x (1 - x).
+    Real Densidade(Real x) const
+    {
+        if (x == 0)
+            return DensidadeNaPonta(FAlfa, FBeta);
+        if (x == 1)
+            return DensidadeNaPonta(FBeta, FAlfa);
+        if (FormasDoBoost(FAlfa, FBeta))
+            return pdf(Lei(FAlfa, FBeta), x);
+        const TPontoBeta ponto = PontoBeta(x);
+        const Real prefator = PrefatorBeta(FAlfa, FBeta, ponto);
+        if (prefator >= LimiteDoPrefator)
+            return prefator / x / ponto.Y.Alto;
+        const TRealDuplo ln = LnPrefatorBeta(FAlfa, FBeta, DesvioDaMediaBeta(FAlfa, FBeta, ponto));
+        return ExpDuplo(ln - TRealDuplo{std::log(x), 0} - TRealDuplo{std::log(ponto.Y.Alto), 0});
     }
-    return InverteCaudaMenor(acumulada, cauda, densidade, p, inicio, 1, inferior);
-}
 
-// x^(alfa - 1) (1 - x)^(beta - 1) / B(alfa, beta) and the tails through the
-// logarithms of the incomplete beta function (see BetaRegularizada.h).
-Real TBetaVerdadeira::CalculaLnDensidade(Real x) const
-{
-    if (x == 0 || x == 1)
-        return std::log(CalculaDensidade(x));
-    return LnPrefatorBeta(FAlfa, FBeta, PontoBeta(x)) - std::log(x) - std::log1p(-x);
-}
+    Real Acumulada(Real x) const
+    {
+        const TPontoBeta ponto = PontoBeta(x);
+        if (CaudasDoBoost(FAlfa, FBeta, ponto))
+            return AcumuladaDaBeta(Lei(FAlfa, FBeta), x);
+        return BetaIncompleta(FAlfa, FBeta, ponto).Inferior;
+    }
 
-Real TBetaVerdadeira::CalculaLnAcumulada(Real x) const
-{
-    return LnBetaIncompleta(FAlfa, FBeta, PontoBeta(x)).Inferior;
-}
+    Real Cauda(Real x) const
+    {
+        const TPontoBeta ponto = PontoBeta(x);
+        if (CaudasDoBoost(FAlfa, FBeta, ponto))
+            return CaudaDaBeta(Lei(FAlfa, FBeta), x);
+        return BetaIncompleta(FAlfa, FBeta, ponto).Superior;
+    }
 
-Real TBetaVerdadeira::CalculaLnCauda(Real x) const
-{
-    return LnBetaIncompleta(FAlfa, FBeta, PontoBeta(x)).Superior;
-}
+    // The point where the lower tail (inferior) or the upper one is p.
+    // The search that gives the last digits starts at an approximation of the
+    // law (Boost's inverse costs more than the search, and in far tails gives
+    // up after hundreds of steps), but on Boost's uncommon shapes (see
+    // FormasComunsDoBoost). It runs on x itself, not on 1 - x: near 1
+    // the point rounds to 1 either way, and a point far below 1/2 (all the mass
+    // near 0, for tiny alfa) keeps its digits.
+    Real QuantilDaBeta(Real p, bool inferior) const
+    {
+        // x f'(x) / f(x) = (alfa - 1) - (beta - 1) x / (1 - x).
+        const auto elasticidade = [&](Real x, Real y) { return (FAlfa - 1) - (FBeta - 1) * (x / y); };
+        if (FormasComunsDoBoost(FAlfa, FBeta)) {
+            // Boost's tails. The density only steers the steps: it comes from
+            // ln B(alfa, beta) taken once, where Boost's costs as much as a tail.
+            const Real lnB = std::lgamma(FAlfa) + std::lgamma(FBeta) - std::lgamma(FAlfa + FBeta);
+            const auto avalia = [&](Real x, bool menor) {
+                const Real densidade = std::exp((FAlfa - 1) * std::log(x) + (FBeta - 1) * std::log1p(-x) - lnB);
+                return TPontoDaCauda{menor ? Acumulada(x) : Cauda(x), densidade, elasticidade(x, 1 - x)};
+            };
+            return InverteCaudaMenor(avalia, p, InicioDoQuantilBeta(FAlfa, FBeta, p, inferior).X.Alto, 1, inferior);
+        }
+        if (FormasDoBoost(FAlfa, FBeta)) {
+            // Boost's inverse where it lands near p, else the lower tail's
+            // leading term, P(X <= x) ~ x^alfa / (alfa B(alfa, beta)), or the
+            // mean; Newton's step, on Boost's own density.
+            const auto acumulada = [&](Real x) { return Acumulada(x); };
+            const auto cauda = [&](Real x) { return Cauda(x); };
+            const Lei lei(FAlfa, FBeta);
+            const Real inicio =
+                inferior ? InicioConferido([&] { return quantile(lei, p); }, acumulada, p,
+                                           [&] {
+                                               const PoliticaVerdadeira politica;
+                                               return std::pow(p * FAlfa * boost::math::beta(FAlfa, FBeta, politica),
+                                                               1 / FAlfa);
+                                           })
+                         : InicioConferido([&] { return quantile(complement(lei, p)); }, cauda, p,
+                                           [&] { return FAlfa / (FAlfa + FBeta); });
+            const auto avalia = [&](Real x, bool menor) {
+                return TPontoDaCauda{menor ? acumulada(x) : cauda(x), Densidade(x),
+                                     std::numeric_limits<Real>::quiet_NaN()};
+            };
+            return InverteCaudaMenor(avalia, p, inicio, 1, inferior);
+        }
+        // The tails and the density from one evaluation, which forms the
+        // prefactor for both.
+        const auto avalia = [&](Real x, bool menor) {
+            const TPontoBeta ponto = PontoBeta(x);
+            const TBetaEPrefator valor = BetaIncompletaEPrefator(FAlfa, FBeta, ponto);
+            const Real densidade =
+                valor.Prefator >= LimiteDoPrefator ? valor.Prefator / x / ponto.Y.Alto : Densidade(x);
+            return TPontoDaCauda{menor ? valor.Caudas.Inferior : valor.Caudas.Superior, densidade,
+                                 elasticidade(x, ponto.Y.Alto)};
+        };
+        return InverteCaudaMenor(avalia, p, InicioDoQuantilBeta(FAlfa, FBeta, p, inferior).X.Alto, 1, inferior);
+    }
 
-Real TBetaVerdadeira::CalculaQuantil(Real p) const
-{
-    return QuantilDaBeta(p, true);
-}
+    // x^(alfa - 1) (1 - x)^(beta - 1) / B(alfa, beta) and the tails through the
+    // logarithms of the incomplete beta function (see BetaRegularizada.h).
+    Real LnDensidade(Real x) const
+    {
+        if (x == 0 || x == 1)
+            return std::log(Densidade(x));
+        return LnPrefatorBeta(FAlfa, FBeta, PontoBeta(x)) - std::log(x) - std::log1p(-x);
+    }
 
-Real TBetaVerdadeira::CalculaQuantilSuperior(Real p) const
-{
-    return QuantilDaBeta(p, false);
-}
+    Real LnAcumulada(Real x) const { return LnBetaIncompleta(FAlfa, FBeta, PontoBeta(x)).Inferior; }
+    Real LnCauda(Real x) const { return LnBetaIncompleta(FAlfa, FBeta, PontoBeta(x)).Superior; }
+    // An interval too narrow for its tails, from the density at each
+    // stretch's start and its ratios to it there,
+    // f(x + u) / f(x) = (1 + u/x)^(alfa - 1) (1 - u/(1 - x))^(beta - 1);
+    // on our own shapes, only near enough to the bulk (LongeDoCentro).
+    std::optional<Real> IntegralDaDensidade(Real a, Real b) const
+    {
+        const auto lnRazao = [&](Real x, Real u) {
+            return (FAlfa - 1) * std::log1p(u / x) + (FBeta - 1) * std::log1p(-u / (1 - x));
+        };
+        if (!FormasDoBoost(FAlfa, FBeta) && !(DesvioDoPrefatorBeta(FAlfa, FBeta, PontoBeta(a)) <=
+                                                  quadratura::LongeDoCentro))
+            return std::nullopt;
+        const Real flexao =
+            std::fabs(FAlfa - 1) * std::log(b / a) + std::fabs(FBeta - 1) * std::log((1 - a) / (1 - b));
+        return IntegralPorRazoes([&](Real x) { return Densidade(x); }, lnRazao, a, b, flexao);
+    }
 
-std::optional<Real> TBetaVerdadeira::CalculaMedia() const
-{
-    return FAlfa / (FAlfa + FBeta);
-}
+    Real Quantil(Real p) const { return QuantilDaBeta(p, true); }
+    Real QuantilSuperior(Real p) const { return QuantilDaBeta(p, false); }
+    std::optional<Real> Media() const { return FAlfa / (FAlfa + FBeta); }
 
-// alfa beta / ((alfa + beta)^2 (alfa + beta + 1)), as a product of ratios
-// so that huge shapes do not overflow.
-std::optional<Real> TBetaVerdadeira::CalculaVariancia() const
-{
-    const Real soma = FAlfa + FBeta;
-    return FAlfa / soma * (FBeta / soma) / (soma + 1);
-}
+    // alfa beta / ((alfa + beta)^2 (alfa + beta + 1)), as a product of ratios
+    // so that huge shapes do not overflow.
+    std::optional<Real> Variancia() const
+    {
+        const Real soma = FAlfa + FBeta;
+        return FAlfa / soma * (FBeta / soma) / (soma + 1);
+    }
 
-// Shapes below 1 make the density grow without bound at an end, and
-// alfa = beta = 1 is flat: no mode in either case.
-std::optional<Real> TBetaVerdadeira::CalculaModa() const
-{
-    if (FAlfa > 1 && FBeta > 1)
-        return (FAlfa - 1) / (FAlfa + FBeta - 2);
-    if (FAlfa == 1 && FBeta > 1)
-        return 0.0L;
-    if (FAlfa > 1 && FBeta == 1)
-        return 1.0L;
-    return std::nullopt;
-}
+    // Shapes below 1 make the density grow without bound at an end, and
+    // alfa = beta = 1 is flat: no mode in either case.
+    std::optional<Real> Moda() const
+    {
+        if (FAlfa > 1 && FBeta > 1)
+            return (FAlfa - 1) / (FAlfa + FBeta - 2);
+        if (FAlfa == 1 && FBeta > 1)
+            return 0.0L;
+        if (FAlfa > 1 && FBeta == 1)
+            return 1.0L;
+        return std::nullopt;
+    }
+};
+
+} // namespace
 
 std::unique_ptr<TVerdadeira> BetaVerdadeira(Real alfa, Real beta)
 {
-    return std::make_unique<TBetaVerdadeira>(alfa, beta);
+    return std::make_unique<TVerdadeiraDe<TLeiBeta>>("Beta", alfa, beta);
 }

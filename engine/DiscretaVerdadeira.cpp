@@ -59,19 +59,17 @@ Real Meio(Real lo, Real hi)
 // The rule is read on the smaller tail, where its digits are: for the lower
 // quantile P(X <= k) >= p while p <= 1/2, else P(X > k) <= 1 - p (exact for
 // p >= 1/2); the upper quantile the other way round.
-Real TDiscretaVerdadeira::CalculaQuantil(Real p) const
+Real TDiscretaVerdadeira::QuantilBuscado(Real p, Real inicio) const
 {
-    const Real inicio = EstimaQuantil(p, false);
     return p <= 0.5L ? Busca(inicio, p, false) : Busca(inicio, 1 - p, true);
 }
 
-Real TDiscretaVerdadeira::CalculaQuantilSuperior(Real p) const
+Real TDiscretaVerdadeira::QuantilSuperiorBuscado(Real p, Real inicio) const
 {
-    const Real inicio = EstimaQuantil(p, true);
     return p <= 0.5L ? Busca(inicio, p, true) : Busca(inicio, 1 - p, false);
 }
 
-Real TDiscretaVerdadeira::CornishFisher(Real media, Real desvio, Real assimetria, Real p, bool superior)
+Real CornishFisher(Real media, Real desvio, Real assimetria, Real p, bool superior)
 {
     const Real z = std::numbers::sqrt2_v<Real> * boost::math::erfc_inv(2 * p, PoliticaVerdadeira());
     const Real w = superior ? z : -z;

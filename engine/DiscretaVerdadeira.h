@@ -12,20 +12,11 @@ class TDiscretaVerdadeira : public TVerdadeira {
 public:
     using TVerdadeira::TVerdadeira;
 
-    bool Discreta() const noexcept final { return true; }
-
 protected:
-    Real CalculaQuantil(Real p) const final;
-    Real CalculaQuantilSuperior(Real p) const final;
-
-    // A point near the lower quantile of p (superior = false) or the upper
-    // quantile of p; any value, even infinite or not a number, is taken.
-    virtual Real EstimaQuantil(Real p, bool superior) const = 0;
-
-    // The Cornish-Fisher estimate from the mean, the standard deviation and
-    // the skewness: mean + sd (z + skewness (z^2 - 1) / 6), z the standard
-    // normal quantile of the tail probability.
-    static Real CornishFisher(Real media, Real desvio, Real assimetria, Real p, bool superior);
+    // The lower and the upper quantile of p, searched from inicio, a point
+    // near it; any value, even infinite or not a number, is taken.
+    Real QuantilBuscado(Real p, Real inicio) const;
+    Real QuantilSuperiorBuscado(Real p, Real inicio) const;
 
 private:
     // The smallest whole k >= Minimo() whose lower tail reaches alvo
@@ -40,3 +31,8 @@ private:
     static bool Cumpre(Real cauda, Real alvo, bool pelaCauda);
     static Real ComFolga(Real alvo, bool pelaCauda);
 };
+
+// The Cornish-Fisher estimate of a count distribution's quantile from its
+// mean, standard deviation and skewness: mean + sd (z + skewness (z^2 - 1) / 6),
+// z the standard normal quantile of the tail probability.
+Real CornishFisher(Real media, Real desvio, Real assimetria, Real p, bool superior);

@@ -1,47 +1,18 @@
 #include "Verdadeiras.h"
 
+#include "FormaEscala.h"
 #include "GamaGrande.h"
 #include "GamaRegularizada.h"
 #include "PoliticaBoost.h"
 #include "Potencia.h"
 #include "RealDuplo.h"
+#include "VerdadeiraDe.h"
 
 #include <boost/math/special_functions/gamma.hpp>
 
 #include <cmath>
 #include <limits>
 #include <memory>
-
-namespace {
-
-// True values of the gamma distribution, by its shape alfa and scale beta.
-class TGamaVerdadeira final : public TVerdadeira {
-public:
-    TGamaVerdadeira(Real alfa, Real beta);
-
-    bool Discreta() const noexcept override { return false; }
-    Real Minimo() const noexcept override { return 0; }
-    Real Maximo() const noexcept override;
-
-protected:
-    Real CalculaDensidade(Real x) const override;
-    Real CalculaAcumulada(Real x) const override;
-    Real CalculaCauda(Real x) const override;
-    Real CalculaLnDensidade(Real x) const override;
-    Real CalculaLnAcumulada(Real x) const override;
-    Real CalculaLnCauda(Real x) const override;
-    Real CalculaQuantil(Real p) const override;
-    Real CalculaQuantilSuperior(Real p) const override;
-    std::optional<Real> CalculaMedia() const override;
-    std::optional<Real> CalculaVariancia() const override;
-    std::optional<Real> CalculaModa() const override;
-
-private:
-    const Real FAlfa;
-    const Real FBeta;
-};
-
-} // namespace
 
 // Boost's gamma_p and gamma_q serve ordinary shapes; from FormaGrande up
 // the tails, the density and the quantiles come from GamaGrande.
@@ -115,93 +86,6 @@ Real Derivada(Real a, Real u)
     return boost::math::gamma_p_derivative(a, u, PoliticaVerdadeira());
 }
 
-} // namespace
-
-TGamaVerdadeira::TGamaVerdadeira(Real alfa, Real beta) : TVerdadeira("Gama"), FAlfa(alfa), FBeta(beta) {}
-
-Real TGamaVerdadeira::Maximo() const noexcept
-{
-    return Infinito;
-}
-
-Real TGamaVerdadeira::CalculaDensidade(Real x) const
-{
-    if (x == 0)
-        return DensidadeNaOrigem(FAlfa, FBeta);
-    const TPonto ponto = Padroniza(x, FBeta);
-    if (std::isinf(ponto.U))
-        return 0;
-    // Below shape 1, Boost's u^(a - 1) e^-u / Gamma(a) overflows on its way
-    // where u is near the smallest reals even when f does not; (x/beta)^a / x
-    // does not, and carries the remainder of u itself.
-    if (FAlfa < 1) {
-        const Real e = std::exp(-ponto.U);
-        if (e == 0)
-            return 0;
-        return PotenciaDaRazao(x, FBeta, FAlfa) / x *
-               (e * (1 - ponto.R) / boost::math::tgamma(FAlfa, PoliticaVerdadeira()));
-    }
-    if (ponto.U < MenorNormal) {
-        if (FAlfa > FormaSemMassaNaOrigem)
-            return 0;
-        return PotenciaDaRazao(x, FBeta, FAlfa - 1) / (boost::math::tgamma(FAlfa, PoliticaVerdadeira()) * FBeta);
-    }
-    const Real f = Derivada(FAlfa, ponto.U) / FBeta;
-    if (ponto.R == 0 || f == 0)
-        return f;
-    // d ln f/du = (alfa - 1)/u - 1.
-    return f + f * (ponto.R * ((FAlfa - 1) / ponto.U - 1));
-}
-
-Real TGamaVerdadeira::CalculaAcumulada(Real x) const
-{
-    const TPonto ponto = Padroniza(x, FBeta);
-    if (std::isinf(ponto.U))
-        return 1;
-    if (ponto.U < MenorNormal) {
-        if (FAlfa > FormaSemMassaNaOrigem)
-            return 0;
-        return PotenciaDaRazao(x, FBeta, FAlfa) / boost::math::tgamma(FAlfa + 1, PoliticaVerdadeira());
-    }
-    Real p = 0;
-    if (FAlfa >= FormaGrande) {
-        const Real menor = CaudaMenorGrande(FAlfa, ponto.U);
-        p = ponto.U < FAlfa ? menor : 1 - menor;
-    } else {
-        p = boost::math::gamma_p(FAlfa, ponto.U, PoliticaVerdadeira());
-    }
-    if (ponto.R == 0)
-        return p;
-    return p + ponto.R * Derivada(FAlfa, ponto.U);
-}
-
-Real TGamaVerdadeira::CalculaCauda(Real x) const
-{
-    const TPonto ponto = Padroniza(x, FBeta);
-    if (std::isinf(ponto.U))
-        return 0;
-    if (ponto.U < MenorNormal) {
-        const Real inferior = CalculaAcumulada(x);
-        if (inferior <= 0.5L)
-            return 1 - inferior;
-        // A tiny shape keeps P(X <= x) = e^t near 1 even here (alfa = 1e-7:
-        // t = -0.0015); 1 - e^t is then -expm1(t).
-        return -std::expm1(FAlfa * (std::log(x) - std::log(FBeta)) - LnGamaUmMais(FAlfa));
-    }
-    Real q = 0;
-    if (FAlfa >= FormaGrande) {
-        const Real menor = CaudaMenorGrande(FAlfa, ponto.U);
-        q = ponto.U < FAlfa ? 1 - menor : menor;
-    } else {
-        q = boost::math::gamma_q(FAlfa, ponto.U, PoliticaVerdadeira());
-    }
-    if (ponto.R == 0)
-        return q;
-    return q - ponto.R * Derivada(FAlfa, ponto.U);
-}
-
-namespace {
-
 // ln Gamma(a + 1) for any shape.
 Real LnGamaDoSeguinte(Real a)
 {
@@ -223,90 +107,161 @@ Real LnCaudaNoPonto(Real a, TPonto ponto, Real lnCauda, Real sinal)
     return lnCauda + sinal * ponto.R * std::exp(LnDerivada(a, ponto.U) - lnCauda);
 }
 
+struct TLeiGama : TFormaEscala {
+    Real Densidade(Real x) const
+    {
+        if (x == 0)
+            return DensidadeEmZero();
+        const TPonto ponto = Padroniza(x, FBeta);
+        if (std::isinf(ponto.U))
+            return 0;
+        // Below shape 1, Boost's u^(a - 1) e^-u / Gamma(a) overflows on its way
+        // where u is near the smallest reals even when f does not; (x/beta)^a / x
+        // does not, and carries the remainder of u itself.
+        if (FAlfa < 1) {
+            const Real e = std::exp(-ponto.U);
+            if (e == 0)
+                return 0;
+            return PotenciaDaRazao(x, FBeta, FAlfa) / x *
+                   (e * (1 - ponto.R) / boost::math::tgamma(FAlfa, PoliticaVerdadeira()));
+        }
+        if (ponto.U < MenorNormal) {
+            if (FAlfa > FormaSemMassaNaOrigem)
+                return 0;
+            return PotenciaDaRazao(x, FBeta, FAlfa - 1) / (boost::math::tgamma(FAlfa, PoliticaVerdadeira()) * FBeta);
+        }
+        const Real f = Derivada(FAlfa, ponto.U) / FBeta;
+        if (ponto.R == 0 || f == 0)
+            return f;
+        // d ln f/du = (alfa - 1)/u - 1.
+        return f + f * (ponto.R * ((FAlfa - 1) / ponto.U - 1));
+    }
+
+    Real Acumulada(Real x) const
+    {
+        const TPonto ponto = Padroniza(x, FBeta);
+        if (std::isinf(ponto.U))
+            return 1;
+        if (ponto.U < MenorNormal) {
+            if (FAlfa > FormaSemMassaNaOrigem)
+                return 0;
+            return PotenciaDaRazao(x, FBeta, FAlfa) / boost::math::tgamma(FAlfa + 1, PoliticaVerdadeira());
+        }
+        Real p = 0;
+        if (FAlfa >= FormaGrande) {
+            const Real menor = CaudaMenorGrande(FAlfa, ponto.U);
+            p = ponto.U < FAlfa ? menor : 1 - menor;
+        } else {
+            p = boost::math::gamma_p(FAlfa, ponto.U, PoliticaVerdadeira());
+        }
+        if (ponto.R == 0)
+            return p;
+        return p + ponto.R * Derivada(FAlfa, ponto.U);
+    }
+
+    Real Cauda(Real x) const
+    {
+        const TPonto ponto = Padroniza(x, FBeta);
+        if (std::isinf(ponto.U))
+            return 0;
+        if (ponto.U < MenorNormal) {
+            const Real inferior = Acumulada(x);
+            if (inferior <= 0.5L)
+                return 1 - inferior;
+            // A tiny shape keeps P(X <= x) = e^t near 1 even here (alfa = 1e-7:
+            // t = -0.0015); 1 - e^t is then -expm1(t).
+            return -std::expm1(FAlfa * (std::log(x) - std::log(FBeta)) - LnGamaUmMais(FAlfa));
+        }
+        Real q = 0;
+        if (FAlfa >= FormaGrande) {
+            const Real menor = CaudaMenorGrande(FAlfa, ponto.U);
+            q = ponto.U < FAlfa ? 1 - menor : menor;
+        } else {
+            q = boost::math::gamma_q(FAlfa, ponto.U, PoliticaVerdadeira());
+        }
+        if (ponto.R == 0)
+            return q;
+        return q - ponto.R * Derivada(FAlfa, ponto.U);
+    }
+
+    // The logarithms below the normal range, from those of the tails' factor
+    // x^a e^-x / Gamma(a + 1) and their fractions (see GamaRegularizada.h).
+    // Below the smallest normal u, from the leading terms as above.
+    Real LnDensidade(Real x) const
+    {
+        if (x == 0)
+            return LnDensidadeEmZero();
+        const TPonto ponto = Padroniza(x, FBeta);
+        if (std::isinf(ponto.U))
+            return -Infinito;
+        if (ponto.U < MenorNormal)
+            return LnPotenciaDaRazao(x, FBeta, FAlfa - 1) + std::log(FAlfa) - LnGamaDoSeguinte(FAlfa) - std::log(FBeta);
+        return LnDerivada(FAlfa, ponto.U) - std::log(FBeta) + ponto.R * ((FAlfa - 1) / ponto.U - 1);
+    }
+
+    Real LnAcumulada(Real x) const
+    {
+        const TPonto ponto = Padroniza(x, FBeta);
+        if (ponto.U < MenorNormal)
+            return LnPotenciaDaRazao(x, FBeta, FAlfa) - LnGamaDoSeguinte(FAlfa);
+        return LnCaudaNoPonto(FAlfa, ponto, LnGamaRegularizada(FAlfa, ponto.U).Inferior, 1);
+    }
+
+    Real LnCauda(Real x) const
+    {
+        const TPonto ponto = Padroniza(x, FBeta);
+        if (std::isinf(ponto.U))
+            return -Infinito;
+        return LnCaudaNoPonto(FAlfa, ponto, LnGamaRegularizada(FAlfa, ponto.U).Superior, -1);
+    }
+
+    Real Quantil(Real p) const
+    {
+        if (FAlfa >= FormaGrande)
+            if (const std::optional<Real> u = InverteGrande(FAlfa, p, true))
+                return *u * FBeta;
+        if (const std::optional<Real> x = QuantilDaSerie(FAlfa, FBeta, std::log(p)))
+            return *x;
+        const Real u = boost::math::gamma_p_inv(FAlfa, p, PoliticaVerdadeira());
+        if (u >= MenorNormal)
+            return u * FBeta;
+        // u has lost its digits, or is 0, though x may be an ordinary number
+        // (alfa = 0.8, beta = 1.9e9: P(X <= x) = 1.5e-3985 at x = 2.3e-4924):
+        // x = beta (p Gamma(alfa + 1))^(1/alfa).
+        return VezesPotencia(FBeta, p * boost::math::tgamma(FAlfa + 1, PoliticaVerdadeira()), 1 / FAlfa);
+    }
+
+    Real QuantilSuperior(Real p) const
+    {
+        if (FAlfa >= FormaGrande)
+            if (const std::optional<Real> u = InverteGrande(FAlfa, p, false))
+                return *u * FBeta;
+        if (const std::optional<Real> x = QuantilDaSerie(FAlfa, FBeta, std::log1p(-p)))
+            return *x;
+        const Real u = boost::math::gamma_q_inv(FAlfa, p, PoliticaVerdadeira());
+        if (u >= MenorNormal)
+            return u * FBeta;
+        // P(alfa, u) = 1 - p may round to 1 here (alfa = 1e-7): x from its
+        // logarithm, (ln(1 - p) + ln Gamma(alfa + 1))/alfa + ln beta.
+        return std::exp((std::log1p(-p) + LnGamaUmMais(FAlfa)) / FAlfa + std::log(FBeta));
+    }
+
+    std::optional<Real> Media() const { return FAlfa * FBeta; }
+    std::optional<Real> Variancia() const { return FAlfa * FBeta * FBeta; }
+
+    // (alfa - 1) beta, exact before the product; below 1 the density has no
+    // largest value.
+    std::optional<Real> Moda() const
+    {
+        if (FAlfa < 1)
+            return std::nullopt;
+        return (FAlfa - 1) * FBeta;
+    }
+};
+
 } // namespace
-
-// The logarithms below the normal range, from those of the tails' factor
-// x^a e^-x / Gamma(a + 1) and their fractions (see GamaRegularizada.h).
-// Below the smallest normal u, from the leading terms as above.
-Real TGamaVerdadeira::CalculaLnDensidade(Real x) const
-{
-    if (x == 0)
-        return FAlfa == 1 ? -std::log(FBeta) : std::log(DensidadeNaOrigem(FAlfa, FBeta));
-    const TPonto ponto = Padroniza(x, FBeta);
-    if (std::isinf(ponto.U))
-        return -Infinito;
-    if (ponto.U < MenorNormal)
-        return LnPotenciaDaRazao(x, FBeta, FAlfa - 1) + std::log(FAlfa) - LnGamaDoSeguinte(FAlfa) - std::log(FBeta);
-    return LnDerivada(FAlfa, ponto.U) - std::log(FBeta) + ponto.R * ((FAlfa - 1) / ponto.U - 1);
-}
-
-Real TGamaVerdadeira::CalculaLnAcumulada(Real x) const
-{
-    const TPonto ponto = Padroniza(x, FBeta);
-    if (ponto.U < MenorNormal)
-        return LnPotenciaDaRazao(x, FBeta, FAlfa) - LnGamaDoSeguinte(FAlfa);
-    return LnCaudaNoPonto(FAlfa, ponto, LnGamaRegularizada(FAlfa, ponto.U).Inferior, 1);
-}
-
-Real TGamaVerdadeira::CalculaLnCauda(Real x) const
-{
-    const TPonto ponto = Padroniza(x, FBeta);
-    if (std::isinf(ponto.U))
-        return -Infinito;
-    return LnCaudaNoPonto(FAlfa, ponto, LnGamaRegularizada(FAlfa, ponto.U).Superior, -1);
-}
-
-Real TGamaVerdadeira::CalculaQuantil(Real p) const
-{
-    if (FAlfa >= FormaGrande)
-        if (const std::optional<Real> u = InverteGrande(FAlfa, p, true))
-            return *u * FBeta;
-    if (const std::optional<Real> x = QuantilDaSerie(FAlfa, FBeta, std::log(p)))
-        return *x;
-    const Real u = boost::math::gamma_p_inv(FAlfa, p, PoliticaVerdadeira());
-    if (u >= MenorNormal)
-        return u * FBeta;
-    // u has lost its digits, or is 0, though x may be an ordinary number
-    // (alfa = 0.8, beta = 1.9e9: P(X <= x) = 1.5e-3985 at x = 2.3e-4924):
-    // x = beta (p Gamma(alfa + 1))^(1/alfa).
-    return VezesPotencia(FBeta, p * boost::math::tgamma(FAlfa + 1, PoliticaVerdadeira()), 1 / FAlfa);
-}
-
-Real TGamaVerdadeira::CalculaQuantilSuperior(Real p) const
-{
-    if (FAlfa >= FormaGrande)
-        if (const std::optional<Real> u = InverteGrande(FAlfa, p, false))
-            return *u * FBeta;
-    if (const std::optional<Real> x = QuantilDaSerie(FAlfa, FBeta, std::log1p(-p)))
-        return *x;
-    const Real u = boost::math::gamma_q_inv(FAlfa, p, PoliticaVerdadeira());
-    if (u >= MenorNormal)
-        return u * FBeta;
-    // P(alfa, u) = 1 - p may round to 1 here (alfa = 1e-7): x from its
-    // logarithm, (ln(1 - p) + ln Gamma(alfa + 1))/alfa + ln beta.
-    return std::exp((std::log1p(-p) + LnGamaUmMais(FAlfa)) / FAlfa + std::log(FBeta));
-}
-
-std::optional<Real> TGamaVerdadeira::CalculaMedia() const
-{
-    return FAlfa * FBeta;
-}
-
-std::optional<Real> TGamaVerdadeira::CalculaVariancia() const
-{
-    return FAlfa * FBeta * FBeta;
-}
-
-// (alfa - 1) beta, exact before the product; below 1 the density has no
-// largest value.
-std::optional<Real> TGamaVerdadeira::CalculaModa() const
-{
-    if (FAlfa < 1)
-        return std::nullopt;
-    return (FAlfa - 1) * FBeta;
-}
 
 std::unique_ptr<TVerdadeira> GamaVerdadeira(Real alfa, Real beta)
 {
-    return std::make_unique<TGamaVerdadeira>(alfa, beta);
+    return std::make_unique<TVerdadeiraDe<TLeiGama>>("Gama", alfa, beta);
 }

@@ -98,6 +98,8 @@ Real TVerdadeira::SomaDasMassas(Real a, Real b) const
 // 7e-14 of f over half a unit of the last place.
 std::optional<Real> TVerdadeira::IntegralDaDensidade(Real a, Real b) const
 {
+    if (const std::optional<Real> propria = CalculaIntegralDaDensidade(a, b))
+        return propria;
     const auto trecho = [&](Real inicio, Real fim) {
         const Real fInicio = CalculaDensidade(inicio);
         const Real fFim = CalculaDensidade(fim);
@@ -154,6 +156,11 @@ Real TVerdadeira::CalculaIntervalo(Real a, Real b) const
             return *integral;
     }
     return diferenca.Valor;
+}
+
+std::optional<Real> TVerdadeira::CalculaIntegralDaDensidade(Real, Real) const
+{
+    return std::nullopt;
 }
 
 std::optional<Real> TVerdadeira::PontoDeQuebra() const

@@ -1,7 +1,9 @@
 #include "Verdadeiras.h"
 
+#include "FormaEscala.h"
 #include "PoliticaBoost.h"
 #include "Potencia.h"
+#include "VerdadeiraDe.h"
 
 #include <boost/math/special_functions/sin_pi.hpp>
 
@@ -9,38 +11,6 @@
 #include <limits>
 #include <memory>
 #include <numbers>
-
-namespace {
-
-// True values of the log-logistic distribution, by its shape alfa and scale beta.
-class TLogLogisticVerdadeira final : public TVerdadeira {
-public:
-    TLogLogisticVerdadeira(Real alfa, Real beta);
-
-    bool Discreta() const noexcept override { return false; }
-    Real Minimo() const noexcept override { return 0; }
-    Real Maximo() const noexcept override;
-
-protected:
-    Real CalculaDensidade(Real x) const override;
-    Real CalculaAcumulada(Real x) const override;
-    Real CalculaCauda(Real x) const override;
-    Real CalculaIntervalo(Real a, Real b) const override;
-    Real CalculaLnDensidade(Real x) const override;
-    Real CalculaLnAcumulada(Real x) const override;
-    Real CalculaLnCauda(Real x) const override;
-    Real CalculaQuantil(Real p) const override;
-    Real CalculaQuantilSuperior(Real p) const override;
-    std::optional<Real> CalculaMedia() const override;
-    std::optional<Real> CalculaVariancia() const override;
-    std::optional<Real> CalculaModa() const override;
-
-private:
-    const Real FAlfa;
-    const Real FBeta;
-};
-
-} // namespace
 
 // Boost has no log-logistic distribution. With v = (x/beta)^alfa,
 // F = v/(1 + v) and P(X > x) = 1/(1 + v), each written around whichever of v
@@ -50,9 +20,6 @@ private:
 namespace {
 
 constexpr Real Infinito = std::numeric_limits<Real>::infinity();
-
-// Outside [Pequeno, 1/Pequeno] the factor (1 + v)^2 is 1 or v^2 to the last bit.
-const Real Pequeno = std::ldexp(1.0L, -70);
 
 // (sin(b) - b cos(b))/b^3 for 0 < b < pi/2 by its series, the sum over
 // k >= 1 of (-1)^(k+1) 2k b^(2k-2)/(2k+1)!: 1/3 - b^2/30 + b^4/840 - ...,
@@ -76,139 +43,122 @@ Real SenoMenosCossenoSobreCubo(Real b)
     return soma;
 }
 
+struct TLeiLogLogistic : TFormaEscala {
+    // f(x) = (alfa/x) F(x) P(X > x) = (alfa/x) v / (1 + v)^2; where v is huge,
+    // (1 + v)^2 is v^2 to the last bit and alfa (x/beta)^-alfa / x is formed
+    // directly, so that the density survives when v overflows.
+    Real Densidade(Real x) const
+    {
+        return DensidadePorV(x, [&](Real v) {
+            if (v > 1 / VQuaseNulo)
+                return FAlfa * (PotenciaDaRazao(x, FBeta, -FAlfa) / x);
+            const Real menor = v <= 1 ? v : 1 / v;
+            return FAlfa * (menor / ((1 + menor) * (1 + menor)) / x);
+        });
+    }
+
+    // The contract's interval, diferenca, except where both tails round to
+    // the same value and the density varies too much for the quadrature
+    // (alfa = 1e-30 from 1 to 1e400: F is 1/2 + 2.3e-28 at both ends): there
+    // the difference from its own form:
+    // F(b) - F(a) = v_a expm1(alfa ln(b/a)) / ((1 + v_a)(1 + v_b)).
+    Real RefinaIntervalo(Real a, Real b, Real diferenca) const
+    {
+        if (diferenca != 0 || !(a > 0 && a < b && std::isfinite(b)))
+            return diferenca;
+        const Real razao = b / a;
+        const Real lnRazao = std::isfinite(razao) ? std::log1p((b - a) / a) : std::log(b) - std::log(a);
+        const Real va = PotenciaDaRazao(a, FBeta, FAlfa), vb = PotenciaDaRazao(b, FBeta, FAlfa);
+        const Real valor = va * std::expm1(FAlfa * lnRazao) / ((1 + va) * (1 + vb));
+        return std::isfinite(valor) && valor >= 0 && valor <= 1 ? valor : diferenca;
+    }
+
+    Real Acumulada(Real x) const
+    {
+        const Real v = PotenciaDaRazao(x, FBeta, FAlfa);
+        return v <= 1 ? v / (1 + v) : 1 / (1 + 1 / v);
+    }
+
+    Real Cauda(Real x) const
+    {
+        const Real v = PotenciaDaRazao(x, FBeta, FAlfa);
+        if (v <= 1)
+            return 1 / (1 + v);
+        const Real inverso = PotenciaDaRazao(x, FBeta, -FAlfa);
+        return inverso / (1 + inverso);
+    }
+
+    // With L = ln v: ln F = L - ln(1 + e^L), ln P(X > x) = -ln(1 + e^L) and
+    // ln f = ln(alfa/x) + ln F + ln P(X > x), each written around the sign of L
+    // so that no exponential overflows.
+    Real LnDensidade(Real x) const
+    {
+        if (x == 0)
+            return LnDensidadeEmZero();
+        const Real l = LnPotenciaDaRazao(x, FBeta, FAlfa);
+        const Real uns = std::log1p(std::exp(-std::fabs(l)));
+        return (std::log(FAlfa) - std::log(x)) - std::fabs(l) - 2 * uns;
+    }
+
+    Real LnAcumulada(Real x) const
+    {
+        if (x == 0)
+            return -Infinito;
+        const Real l = LnPotenciaDaRazao(x, FBeta, FAlfa);
+        return l <= 0 ? l - std::log1p(std::exp(l)) : -std::log1p(std::exp(-l));
+    }
+
+    Real LnCauda(Real x) const
+    {
+        const Real l = LnPotenciaDaRazao(x, FBeta, FAlfa);
+        return l <= 0 ? -std::log1p(std::exp(l)) : -l - std::log1p(std::exp(-l));
+    }
+
+    // beta (p/(1 - p))^(1/alfa); 1 - p is exact from p = 1/2 up.
+    Real Quantil(Real p) const { return VezesPotencia(FBeta, p / (1 - p), 1 / FAlfa); }
+
+    Real QuantilSuperior(Real p) const { return VezesPotencia(FBeta, (1 - p) / p, 1 / FAlfa); }
+
+    // beta b / sin(b) with b = pi/alfa, for alfa > 1. Near alfa = 1, sin(b) is
+    // taken as sin(pi (alfa - 1)/alfa), whose argument keeps its digits.
+    std::optional<Real> Media() const
+    {
+        if (FAlfa <= 1)
+            return std::nullopt;
+        const Real seno = boost::math::sin_pi(FAlfa >= 2 ? 1 / FAlfa : (FAlfa - 1) / FAlfa, PoliticaVerdadeira());
+        return FBeta * ((std::numbers::pi_v<Real> / FAlfa) / seno);
+    }
+
+    // beta^2 (2b/sin(2b) - b^2/sin^2(b)) for alfa > 2, rewritten without the
+    // difference as (beta b)^2 (b/sin b)^2 ((sin b - b cos b)/b^3) / cos b,
+    // which neither cancels nor underflows for the largest shapes; cos b is
+    // sin(pi (alfa - 2)/(2 alfa)), which keeps its digits near alfa = 2.
+    std::optional<Real> Variancia() const
+    {
+        if (FAlfa <= 2)
+            return std::nullopt;
+        const Real b = std::numbers::pi_v<Real> / FAlfa;
+        const Real escala = FBeta * b;
+        const Real razao = b / boost::math::sin_pi(1 / FAlfa, PoliticaVerdadeira());
+        const Real cosseno = boost::math::sin_pi((FAlfa - 2) / FAlfa / 2, PoliticaVerdadeira());
+        return escala * escala * (razao * razao) * (SenoMenosCossenoSobreCubo(b) / cosseno);
+    }
+
+    // beta ((alfa - 1)/(alfa + 1))^(1/alfa); 0 at alfa = 1, where the density
+    // falls from its value at 0; none below 1, where it has no bound.
+    std::optional<Real> Moda() const
+    {
+        if (FAlfa < 1)
+            return std::nullopt;
+        if (FAlfa == 1)
+            return 0.0L;
+        return VezesPotencia(FBeta, (FAlfa - 1) / (FAlfa + 1), 1 / FAlfa);
+    }
+};
+
 } // namespace
-
-TLogLogisticVerdadeira::TLogLogisticVerdadeira(Real alfa, Real beta)
-    : TVerdadeira("Log-logistic"), FAlfa(alfa), FBeta(beta)
-{
-}
-
-Real TLogLogisticVerdadeira::Maximo() const noexcept
-{
-    return Infinito;
-}
-
-// f(x) = (alfa/x) F(x) P(X > x); where v is tiny or huge, the powers
-// alfa (x/beta)^(alfa - 1) / beta and alfa (x/beta)^-alfa / x are formed
-// directly, so that the density survives when v under- or overflows.
-Real TLogLogisticVerdadeira::CalculaDensidade(Real x) const
-{
-    if (x == 0)
-        return DensidadeNaOrigem(FAlfa, FBeta);
-    const Real v = PotenciaDaRazao(x, FBeta, FAlfa);
-    if (v < Pequeno)
-        return FAlfa * (PotenciaDaRazao(x, FBeta, FAlfa - 1) / FBeta);
-    if (v > 1 / Pequeno)
-        return FAlfa * (PotenciaDaRazao(x, FBeta, -FAlfa) / x);
-    const Real menor = v <= 1 ? v : 1 / v;
-    return FAlfa * (menor / ((1 + menor) * (1 + menor)) / x);
-}
-
-// Where both tails round to the same value and the density varies too much
-// for the quadrature (alfa = 1e-30 from 1 to 1e400: F is 1/2 + 2.3e-28 at
-// both ends), the difference from its own form:
-// F(b) - F(a) = v_a expm1(alfa ln(b/a)) / ((1 + v_a)(1 + v_b)).
-Real TLogLogisticVerdadeira::CalculaIntervalo(Real a, Real b) const
-{
-    const Real diferenca = TVerdadeira::CalculaIntervalo(a, b);
-    if (diferenca != 0 || !(a > 0 && a < b && std::isfinite(b)))
-        return diferenca;
-    const Real razao = b / a;
-    const Real lnRazao = std::isfinite(razao) ? std::log1p((b - a) / a) : std::log(b) - std::log(a);
-    const Real va = PotenciaDaRazao(a, FBeta, FAlfa), vb = PotenciaDaRazao(b, FBeta, FAlfa);
-    const Real valor = va * std::expm1(FAlfa * lnRazao) / ((1 + va) * (1 + vb));
-    return std::isfinite(valor) && valor >= 0 && valor <= 1 ? valor : diferenca;
-}
-
-Real TLogLogisticVerdadeira::CalculaAcumulada(Real x) const
-{
-    const Real v = PotenciaDaRazao(x, FBeta, FAlfa);
-    return v <= 1 ? v / (1 + v) : 1 / (1 + 1 / v);
-}
-
-Real TLogLogisticVerdadeira::CalculaCauda(Real x) const
-{
-    const Real v = PotenciaDaRazao(x, FBeta, FAlfa);
-    if (v <= 1)
-        return 1 / (1 + v);
-    const Real inverso = PotenciaDaRazao(x, FBeta, -FAlfa);
-    return inverso / (1 + inverso);
-}
-
-// With L = ln v: ln F = L - ln(1 + e^L), ln P(X > x) = -ln(1 + e^L) and
-// ln f = ln(alfa/x) + ln F + ln P(X > x), each written around the sign of L
-// so that no exponential overflows.
-Real TLogLogisticVerdadeira::CalculaLnDensidade(Real x) const
-{
-    if (x == 0)
-        return FAlfa == 1 ? -std::log(FBeta) : std::log(DensidadeNaOrigem(FAlfa, FBeta));
-    const Real l = LnPotenciaDaRazao(x, FBeta, FAlfa);
-    const Real uns = std::log1p(std::exp(-std::fabs(l)));
-    return (std::log(FAlfa) - std::log(x)) - std::fabs(l) - 2 * uns;
-}
-
-Real TLogLogisticVerdadeira::CalculaLnAcumulada(Real x) const
-{
-    if (x == 0)
-        return -Infinito;
-    const Real l = LnPotenciaDaRazao(x, FBeta, FAlfa);
-    return l <= 0 ? l - std::log1p(std::exp(l)) : -std::log1p(std::exp(-l));
-}
-
-Real TLogLogisticVerdadeira::CalculaLnCauda(Real x) const
-{
-    const Real l = LnPotenciaDaRazao(x, FBeta, FAlfa);
-    return l <= 0 ? -std::log1p(std::exp(l)) : -l - std::log1p(std::exp(-l));
-}
-
-// beta (p/(1 - p))^(1/alfa); 1 - p is exact from p = 1/2 up.
-Real TLogLogisticVerdadeira::CalculaQuantil(Real p) const
-{
-    return VezesPotencia(FBeta, p / (1 - p), 1 / FAlfa);
-}
-
-Real TLogLogisticVerdadeira::CalculaQuantilSuperior(Real p) const
-{
-    return VezesPotencia(FBeta, (1 - p) / p, 1 / FAlfa);
-}
-
-// beta b / sin(b) with b = pi/alfa, for alfa > 1. Near alfa = 1, sin(b) is
-// taken as sin(pi (alfa - 1)/alfa), whose argument keeps its digits.
-std::optional<Real> TLogLogisticVerdadeira::CalculaMedia() const
-{
-    if (FAlfa <= 1)
-        return std::nullopt;
-    const Real seno = boost::math::sin_pi(FAlfa >= 2 ? 1 / FAlfa : (FAlfa - 1) / FAlfa, PoliticaVerdadeira());
-    return FBeta * ((std::numbers::pi_v<Real> / FAlfa) / seno);
-}
-
-// beta^2 (2b/sin(2b) - b^2/sin^2(b)) for alfa > 2, rewritten without the
-// difference as (beta b)^2 (b/sin b)^2 ((sin b - b cos b)/b^3) / cos b,
-// which neither cancels nor underflows for the largest shapes; cos b is
-// sin(pi (alfa - 2)/(2 alfa)), which keeps its digits near alfa = 2.
-std::optional<Real> TLogLogisticVerdadeira::CalculaVariancia() const
-{
-    if (FAlfa <= 2)
-        return std::nullopt;
-    const Real b = std::numbers::pi_v<Real> / FAlfa;
-    const Real escala = FBeta * b;
-    const Real razao = b / boost::math::sin_pi(1 / FAlfa, PoliticaVerdadeira());
-    const Real cosseno = boost::math::sin_pi((FAlfa - 2) / FAlfa / 2, PoliticaVerdadeira());
-    return escala * escala * (razao * razao) * (SenoMenosCossenoSobreCubo(b) / cosseno);
-}
-
-// beta ((alfa - 1)/(alfa + 1))^(1/alfa); 0 at alfa = 1, where the density
-// falls from its value at 0; none below 1, where it has no bound.
-std::optional<Real> TLogLogisticVerdadeira::CalculaModa() const
-{
-    if (FAlfa < 1)
-        return std::nullopt;
-    if (FAlfa == 1)
-        return 0.0L;
-    return VezesPotencia(FBeta, (FAlfa - 1) / (FAlfa + 1), 1 / FAlfa);
-}
 
 std::unique_ptr<TVerdadeira> LogLogisticVerdadeira(Real alfa, Real beta)
 {
-    return std::make_unique<TLogLogisticVerdadeira>(alfa, beta);
+    return std::make_unique<TVerdadeiraDe<TLeiLogLogistic>>("Log-logistic", alfa, beta);
 }

@@ -5,6 +5,8 @@
 #include "CaudasDaBetaDeBoost.h"
 #include "InversaDeCauda.h"
 #include "PoliticaBoost.h"
+#include "Quadratura.h"
+#include "VerdadeiraDe.h"
 
 #include <boost/math/distributions/fisher_f.hpp>
 #include <boost/math/special_functions/beta.hpp>
@@ -12,40 +14,6 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-
-namespace {
-
-// True values of Snedecor's F distribution with d1, d2 > 0 degrees of freedom.
-class TSnedecorVerdadeira final : public TVerdadeira {
-public:
-    TSnedecorVerdadeira(Real d1, Real d2);
-
-    bool Discreta() const noexcept override { return false; }
-    Real Minimo() const noexcept override { return 0; }
-    Real Maximo() const noexcept override;
-
-protected:
-    Real CalculaDensidade(Real x) const override;
-    Real CalculaAcumulada(Real x) const override;
-    Real CalculaCauda(Real x) const override;
-    Real CalculaLnDensidade(Real x) const override;
-    Real CalculaLnAcumulada(Real x) const override;
-    Real CalculaLnCauda(Real x) const override;
-    Real CalculaQuantil(Real p) const override;
-    Real CalculaQuantilSuperior(Real p) const override;
-    std::optional<Real> CalculaMedia() const override;
-    std::optional<Real> CalculaVariancia() const override;
-    std::optional<Real> CalculaModa() const override;
-
-private:
-    // The point where the lower tail (inferior) or the upper one is p.
-    Real QuantilDaF(Real p, bool inferior) const;
-
-    const Real FD1;
-    const Real FD2;
-};
-
-} // namespace
 
 namespace {
 
@@ -62,134 +30,178 @@ TPontoBeta PontoDaBeta(Real d1, Real d2, Real x)
     return {produto / soma, TRealDuplo{d2, 0} / soma};
 }
 
-} // namespace
+struct TLeiSnedecor {
+    static constexpr bool Discreta = false;
 
-TSnedecorVerdadeira::TSnedecorVerdadeira(Real d1, Real d2) : TVerdadeira("F de Snedecor"), FD1(d1), FD2(d2) {}
+    const Real FD1;
+    const Real FD2;
 
-Real TSnedecorVerdadeira::Maximo() const noexcept
-{
-    return std::numeric_limits<Real>::infinity();
-}
+    Real Minimo() const { return 0; }
+    Real Maximo() const { return std::numeric_limits<Real>::infinity(); }
 
-// For d1 < 2 the density has its pole at 0, for d1 = 2 it is 1 there.
-// Elsewhere it is the prefactor of the incomplete beta at the point of Z
-// over x: f(x) = f_Z(z) dz/dx, and dz/dx = z (1 - z) / x.
-Real TSnedecorVerdadeira::CalculaDensidade(Real x) const
-{
-    if (x == 0)
-        return FD1 < 2 ? std::numeric_limits<Real>::infinity() : FD1 == 2 ? 1 : 0;
-    if (FormasDoBoost(FD1 / 2, FD2 / 2))
-        return pdf(Lei(FD1, FD2), x);
-    return PrefatorBeta(FD1 / 2, FD2 / 2, PontoDaBeta(FD1, FD2, x)) / x;
-}
-
-Real TSnedecorVerdadeira::CalculaAcumulada(Real x) const
-{
-    if (FormasDoBoost(FD1 / 2, FD2 / 2))
-        return AcumuladaDaBeta(Lei(FD1, FD2), x);
-    return BetaIncompleta(FD1 / 2, FD2 / 2, PontoDaBeta(FD1, FD2, x)).Inferior;
-}
-
-Real TSnedecorVerdadeira::CalculaCauda(Real x) const
-{
-    if (FormasDoBoost(FD1 / 2, FD2 / 2))
-        return CaudaDaBeta(Lei(FD1, FD2), x);
-    return BetaIncompleta(FD1 / 2, FD2 / 2, PontoDaBeta(FD1, FD2, x)).Superior;
-}
-
-// The search that gives the last digits starts at that of Z, taken to X
-// through its side nearer 0 (Boost's inverse costs more than the search,
-// and in far tails gives up after hundreds of steps); on Boost's shapes at
-// Boost's inverse where it lands near p, else at the tails' leading terms:
-// with a = d1/2, b = d2/2 and B = B(a, b), P(X <= x) ~ (d1 x/d2)^a / (a B)
-// and P(X > x) ~ (d2/(d1 x))^b / (b B).
-Real TSnedecorVerdadeira::QuantilDaF(Real p, bool inferior) const
-{
-    const auto acumulada = [&](Real x) { return CalculaAcumulada(x); };
-    const auto cauda = [&](Real x) { return CalculaCauda(x); };
-    const auto densidade = [&](Real x) { return CalculaDensidade(x); };
-    const Real a = FD1 / 2, b = FD2 / 2;
-    Real inicio;
-    if (!FormasDoBoost(a, b)) {
-        const TPontoBeta z = InicioDoQuantilBeta(a, b, p, inferior);
-        inicio = FD2 / FD1 * (z.X.Alto / z.Y.Alto);
-    } else if (inferior) {
-        const Lei lei(FD1, FD2);
-        inicio = InicioConferido([&] { return quantile(lei, p); }, acumulada, p, [&] {
-            const PoliticaVerdadeira politica;
-            return FD2 / FD1 * std::pow(p * a * boost::math::beta(a, b, politica), 1 / a);
-        });
-    } else {
-        const Lei lei(FD1, FD2);
-        inicio = InicioConferido([&] { return quantile(complement(lei, p)); }, cauda, p, [&] {
-            const PoliticaVerdadeira politica;
-            return FD2 / FD1 / std::pow(p * b * boost::math::beta(a, b, politica), 1 / b);
-        });
+    // For d1 < 2 the density has its pole at 0, for d1 = 2 it is 1 there.
+    // Elsewhere it is the prefactor of the incomplete beta at the point of Z
+    // over x: f(x) = f_Z(z) dz/dx, and dz/dx = z (1 - z) / x.
+    Real Densidade(Real x) const
+    {
+        if (x == 0)
+            return FD1 < 2 ? std::numeric_limits<Real>::infinity() : FD1 == 2 ? 1 : 0;
+        if (FormasDoBoost(FD1 / 2, FD2 / 2))
+            return pdf(Lei(FD1, FD2), x);
+        return PrefatorBeta(FD1 / 2, FD2 / 2, PontoDaBeta(FD1, FD2, x)) / x;
     }
-    return InverteCaudaMenor(acumulada, cauda, densidade, p, inicio, std::numeric_limits<Real>::infinity(),
-                             inferior);
-}
 
-// f(x) = w^a (1 - w)^b / (x B(a, b)) with a = d1/2, b = d2/2, and the tails
-// through the logarithms of the incomplete beta function at w.
-Real TSnedecorVerdadeira::CalculaLnDensidade(Real x) const
-{
-    if (x == 0)
-        return std::log(CalculaDensidade(x));
-    const TPontoBeta w = PontoDaBeta(FD1, FD2, x);
-    return LnPrefatorBeta(FD1 / 2, FD2 / 2, w) - std::log(x);
-}
+    Real Acumulada(Real x) const
+    {
+        const TPontoBeta z = PontoDaBeta(FD1, FD2, x);
+        if (CaudasDoBoost(FD1 / 2, FD2 / 2, z))
+            return AcumuladaDaBeta(Lei(FD1, FD2), x);
+        return BetaIncompleta(FD1 / 2, FD2 / 2, z).Inferior;
+    }
 
-Real TSnedecorVerdadeira::CalculaLnAcumulada(Real x) const
-{
-    const TPontoBeta w = PontoDaBeta(FD1, FD2, x);
-    return LnBetaIncompleta(FD1 / 2, FD2 / 2, w).Inferior;
-}
+    Real Cauda(Real x) const
+    {
+        const TPontoBeta z = PontoDaBeta(FD1, FD2, x);
+        if (CaudasDoBoost(FD1 / 2, FD2 / 2, z))
+            return CaudaDaBeta(Lei(FD1, FD2), x);
+        return BetaIncompleta(FD1 / 2, FD2 / 2, z).Superior;
+    }
 
-Real TSnedecorVerdadeira::CalculaLnCauda(Real x) const
-{
-    const TPontoBeta w = PontoDaBeta(FD1, FD2, x);
-    return LnBetaIncompleta(FD1 / 2, FD2 / 2, w).Superior;
-}
+    // The point where the lower tail (inferior) or the upper one is p.
+    // The search that gives the last digits starts at that of Z, taken to X
+    // through its side nearer 0 (Boost's inverse costs more than the search,
+    // and in far tails gives up after hundreds of steps), but on Boost's
+    // uncommon shapes (see FormasComunsDoBoost).
+    Real QuantilDaF(Real p, bool inferior) const
+    {
+        const Real a = FD1 / 2, b = FD2 / 2;
+        // x f'(x) / f(x) = (a - 1) - (a + b) z, z the point of Z.
+        const auto elasticidade = [&](Real z) { return (a - 1) - (a + b) * z; };
+        constexpr Real Infinito = std::numeric_limits<Real>::infinity();
+        const auto inicio = [&] {
+            const TPontoBeta z = InicioDoQuantilBeta(a, b, p, inferior);
+            return FD2 / FD1 * (z.X.Alto / z.Y.Alto);
+        };
+        if (FormasComunsDoBoost(a, b)) {
+            // Boost's tails. The density only steers the steps: it comes from
+            // ln B(a, b) taken once, where Boost's costs as much as a tail.
+            const Real lnB = std::lgamma(a) + std::lgamma(b) - std::lgamma(a + b);
+            const auto avalia = [&](Real x, bool menor) {
+                const TPontoBeta z = PontoDaBeta(FD1, FD2, x);
+                const Real densidade = std::exp(a * std::log(z.X.Alto) + b * std::log(z.Y.Alto) - lnB) / x;
+                return TPontoDaCauda{menor ? Acumulada(x) : Cauda(x), densidade, elasticidade(z.X.Alto)};
+            };
+            return InverteCaudaMenor(avalia, p, inicio(), Infinito, inferior);
+        }
+        if (FormasDoBoost(a, b)) {
+            // Boost's inverse where it lands near p, else the tails' leading
+            // terms: with B = B(a, b), P(X <= x) ~ (d1 x/d2)^a / (a B) and
+            // P(X > x) ~ (d2/(d1 x))^b / (b B); Newton's step, on Boost's own
+            // density.
+            const auto acumulada = [&](Real x) { return Acumulada(x); };
+            const auto cauda = [&](Real x) { return Cauda(x); };
+            const Lei lei(FD1, FD2);
+            const PoliticaVerdadeira politica;
+            const Real x0 =
+                inferior ? InicioConferido([&] { return quantile(lei, p); }, acumulada, p,
+                                           [&] {
+                                               return FD2 / FD1 *
+                                                      std::pow(p * a * boost::math::beta(a, b, politica), 1 / a);
+                                           })
+                         : InicioConferido([&] { return quantile(complement(lei, p)); }, cauda, p, [&] {
+                               return FD2 / FD1 / std::pow(p * b * boost::math::beta(a, b, politica), 1 / b);
+                           });
+            const auto avalia = [&](Real x, bool menor) {
+                return TPontoDaCauda{menor ? acumulada(x) : cauda(x), Densidade(x),
+                                     std::numeric_limits<Real>::quiet_NaN()};
+            };
+            return InverteCaudaMenor(avalia, p, x0, Infinito, inferior);
+        }
+        // The tails and the density from one evaluation, which forms the
+        // prefactor for both.
+        const auto avalia = [&](Real x, bool menor) {
+            const TPontoBeta z = PontoDaBeta(FD1, FD2, x);
+            const TBetaEPrefator valor = BetaIncompletaEPrefator(a, b, z);
+            return TPontoDaCauda{menor ? valor.Caudas.Inferior : valor.Caudas.Superior, valor.Prefator / x,
+                                 elasticidade(z.X.Alto)};
+        };
+        return InverteCaudaMenor(avalia, p, inicio(), Infinito, inferior);
+    }
 
-Real TSnedecorVerdadeira::CalculaQuantil(Real p) const
-{
-    return QuantilDaF(p, true);
-}
+    // f(x) = w^a (1 - w)^b / (x B(a, b)) with a = d1/2, b = d2/2, and the tails
+    // through the logarithms of the incomplete beta function at w.
+    Real LnDensidade(Real x) const
+    {
+        if (x == 0)
+            return std::log(Densidade(x));
+        const TPontoBeta w = PontoDaBeta(FD1, FD2, x);
+        return LnPrefatorBeta(FD1 / 2, FD2 / 2, w) - std::log(x);
+    }
 
-Real TSnedecorVerdadeira::CalculaQuantilSuperior(Real p) const
-{
-    return QuantilDaF(p, false);
-}
+    Real LnAcumulada(Real x) const
+    {
+        const TPontoBeta w = PontoDaBeta(FD1, FD2, x);
+        return LnBetaIncompleta(FD1 / 2, FD2 / 2, w).Inferior;
+    }
 
-std::optional<Real> TSnedecorVerdadeira::CalculaMedia() const
-{
-    if (FD2 > 2)
-        return FD2 / (FD2 - 2);
-    return std::nullopt;
-}
+    Real LnCauda(Real x) const
+    {
+        const TPontoBeta w = PontoDaBeta(FD1, FD2, x);
+        return LnBetaIncompleta(FD1 / 2, FD2 / 2, w).Superior;
+    }
 
-// 2 d2^2 (d1 + d2 - 2) / (d1 (d2 - 2)^2 (d2 - 4)), grouped so that no
-// factor overflows for huge degrees of freedom.
-std::optional<Real> TSnedecorVerdadeira::CalculaVariancia() const
-{
-    if (!(FD2 > 4))
+    // An interval too narrow for its tails, from the density at each
+    // stretch's start and its ratios to it there, with a = d1/2, b = d2/2:
+    // f(x + u) / f(x) = (1 + u/x)^(a - 1) (1 + d1 u/(d2 + d1 x))^-(a + b);
+    // on our own shapes, only near enough to the bulk (LongeDoCentro).
+    std::optional<Real> IntegralDaDensidade(Real a, Real b) const
+    {
+        const Real forma = FD1 / 2, soma = (FD1 + FD2) / 2;
+        const auto lnRazao = [&](Real x, Real u) {
+            return (forma - 1) * std::log1p(u / x) - soma * std::log1p(FD1 * u / (FD2 + FD1 * x));
+        };
+        if (!FormasDoBoost(forma, FD2 / 2) &&
+            !(DesvioDoPrefatorBeta(forma, FD2 / 2, PontoDaBeta(FD1, FD2, a)) <= quadratura::LongeDoCentro))
+            return std::nullopt;
+        const Real flexao =
+            std::fabs(forma - 1) * std::log(b / a) + soma * std::log((FD2 + FD1 * b) / (FD2 + FD1 * a));
+        return IntegralPorRazoes([&](Real x) { return Densidade(x); }, lnRazao, a, b, flexao);
+    }
+
+    Real Quantil(Real p) const { return QuantilDaF(p, true); }
+    Real QuantilSuperior(Real p) const { return QuantilDaF(p, false); }
+
+    std::optional<Real> Media() const
+    {
+        if (FD2 > 2)
+            return FD2 / (FD2 - 2);
         return std::nullopt;
-    const Real razao = FD2 / (FD2 - 2);
-    return 2 * razao * razao * ((FD1 + FD2 - 2) / FD1) / (FD2 - 4);
-}
+    }
 
-// Below d1 = 2 the density grows without bound at 0.
-std::optional<Real> TSnedecorVerdadeira::CalculaModa() const
-{
-    if (FD1 > 2)
-        return (FD1 - 2) / FD1 * (FD2 / (FD2 + 2));
-    if (FD1 == 2)
-        return 0.0L;
-    return std::nullopt;
-}
+    // 2 d2^2 (d1 + d2 - 2) / (d1 (d2 - 2)^2 (d2 - 4)), grouped so that no
+    // factor overflows for huge degrees of freedom.
+    std::optional<Real> Variancia() const
+    {
+        if (!(FD2 > 4))
+            return std::nullopt;
+        const Real razao = FD2 / (FD2 - 2);
+        return 2 * razao * razao * ((FD1 + FD2 - 2) / FD1) / (FD2 - 4);
+    }
+
+    // Below d1 = 2 the density grows without bound at 0.
+    std::optional<Real> Moda() const
+    {
+        if (FD1 > 2)
+            return (FD1 - 2) / FD1 * (FD2 / (FD2 + 2));
+        if (FD1 == 2)
+            return 0.0L;
+        return std::nullopt;
+    }
+};
+
+} // namespace
 
 std::unique_ptr<TVerdadeira> SnedecorVerdadeira(Real d1, Real d2)
 {
-    return std::make_unique<TSnedecorVerdadeira>(d1, d2);
+    return std::make_unique<TVerdadeiraDe<TLeiSnedecor>>("F de Snedecor", d1, d2);
 }

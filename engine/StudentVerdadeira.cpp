@@ -3,6 +3,7 @@
 #include "BetaIncompleta.h"
 #include "LogaritmoDuplo.h"
 #include "PoliticaBoost.h"
+#include "VerdadeiraDe.h"
 
 #include <boost/math/distributions/students_t.hpp>
 #include <boost/math/special_functions/beta.hpp>
@@ -11,45 +12,6 @@
 #include <limits>
 #include <memory>
 #include <numbers>
-
-namespace {
-
-// True values of Student's t distribution with nu > 0 degrees of freedom.
-class TStudentVerdadeira final : public TVerdadeira {
-public:
-    explicit TStudentVerdadeira(Real grausDeLiberdade);
-
-    bool Discreta() const noexcept override { return false; }
-    Real Minimo() const noexcept override;
-    Real Maximo() const noexcept override;
-
-protected:
-    Real CalculaDensidade(Real x) const override;
-    Real CalculaAcumulada(Real x) const override;
-    Real CalculaCauda(Real x) const override;
-    Real CalculaLnDensidade(Real x) const override;
-    Real CalculaLnAcumulada(Real x) const override;
-    Real CalculaLnCauda(Real x) const override;
-    Real CalculaQuantil(Real p) const override;
-    Real CalculaQuantilSuperior(Real p) const override;
-    std::optional<Real> CalculaMedia() const override;
-    std::optional<Real> CalculaVariancia() const override;
-    std::optional<Real> CalculaModa() const override;
-    Real CalculaMediana() const override;
-
-private:
-    // P(T > x) for x >= 0, and the x >= 0 where it equals q <= 1/2.
-    Real CaudaPositiva(Real x) const;
-    // Whether the density's exponent at x is carried to twice the precision.
-    bool ExpoenteDuplo(Real x) const;
-    Real CaudaPelaSerie(Real x) const;
-    Real LnCaudaPositiva(Real x) const;
-    Real PontoDaCauda(Real q) const;
-
-    const Real FNu;
-};
-
-} // namespace
 
 namespace {
 
@@ -100,176 +62,147 @@ TPontoBeta PontoBeta(Real nu, Real x)
     return {{r / (1 + r), 0}, {1 / (1 + r), 0}};
 }
 
-} // namespace
+struct TLeiStudent {
+    static constexpr bool Discreta = false;
 
-TStudentVerdadeira::TStudentVerdadeira(Real grausDeLiberdade) : TVerdadeira("t de Student"), FNu(grausDeLiberdade)
-{
-}
+    const Real FNu;
 
-Real TStudentVerdadeira::Minimo() const noexcept
-{
-    return -std::numeric_limits<Real>::infinity();
-}
+    Real Minimo() const { return -std::numeric_limits<Real>::infinity(); }
+    Real Maximo() const { return std::numeric_limits<Real>::infinity(); }
 
-Real TStudentVerdadeira::Maximo() const noexcept
-{
-    return std::numeric_limits<Real>::infinity();
-}
+    // Whether the density's exponent at x is carried to twice the precision.
+    bool ExpoenteDuplo(Real x) const { return FNu >= NuGrande && std::fabs(x) > 1 && x * x <= FNu; }
 
-bool TStudentVerdadeira::ExpoenteDuplo(Real x) const
-{
-    return FNu >= NuGrande && std::fabs(x) > 1 && x * x <= FNu;
-}
-
-// f(x) = (1 + x^2/nu)^(-(nu + 1)/2) / (sqrt(nu) B(nu/2, 1/2)), the power taken
-// as exp of a logarithm: raising a rounded base to (nu + 1)/2 would multiply
-// its error by that exponent. Beyond x^2 = nu the logarithm is split so that
-// x^2 cannot overflow; for large nu the exponent is carried to twice the
-// precision.
-Real TStudentVerdadeira::CalculaDensidade(Real x) const
-{
-    const Real raiz = std::sqrt(FNu);
-    const PoliticaVerdadeira politica;
-    if (ExpoenteDuplo(x)) {
-        const TRealDuplo expoente = ExpoenteDaDensidade(FNu, x);
-        return std::exp(expoente.Alto) * std::exp(expoente.Baixo) /
-               (raiz * boost::math::beta(FNu / 2, 0.5L, politica));
-    }
-    Real ln;
-    if (x * x <= FNu) {
-        ln = std::log1p(x * x / FNu);
-    } else {
-        const Real s = std::fabs(x) / raiz;
-        ln = 2 * std::log(s) + std::log1p(1 / (s * s));
-    }
-    return std::exp(-(FNu + 1) / 2 * ln) / (raiz * boost::math::beta(FNu / 2, 0.5L, politica));
-}
-
-// With one degree of freedom (Cauchy) the tail is 1/2 - atan(x)/pi, and
-// atan(1/x)/pi beyond x = 1. Boost takes that case through the arcsine of
-// the incomplete beta with 1 - x^2/(1 + x^2) rounded, which near 0 drops
-// the whole arctangent (1/2 at x = 1e-10, where the tail is
-// 1/2 - 3.2e-11).
-Real TStudentVerdadeira::CaudaPositiva(Real x) const
-{
-    if (FNu == 1) {
-        const Real pi = std::numbers::pi_v<Real>;
-        return x <= 1 ? 0.5L - std::atan(x) / pi : std::atan(1 / x) / pi;
-    }
-    if (ExpoenteDuplo(x) && x * x * RazaoDaSerie >= FNu)
-        return CaudaPelaSerie(x);
-    const Real r = std::sqrt(FNu) / x;
-    if (r < LimiteAssintotico) {
+    // f(x) = (1 + x^2/nu)^(-(nu + 1)/2) / (sqrt(nu) B(nu/2, 1/2)), the power taken
+    // as exp of a logarithm: raising a rounded base to (nu + 1)/2 would multiply
+    // its error by that exponent. Beyond x^2 = nu the logarithm is split so that
+    // x^2 cannot overflow; for large nu the exponent is carried to twice the
+    // precision.
+    Real Densidade(Real x) const
+    {
+        const Real raiz = std::sqrt(FNu);
         const PoliticaVerdadeira politica;
-        return std::pow(r, FNu) / (FNu * boost::math::beta(FNu / 2, 0.5L, politica));
+        if (ExpoenteDuplo(x)) {
+            const TRealDuplo expoente = ExpoenteDaDensidade(FNu, x);
+            return std::exp(expoente.Alto) * std::exp(expoente.Baixo) /
+                   (raiz * boost::math::beta(FNu / 2, 0.5L, politica));
+        }
+        Real ln;
+        if (x * x <= FNu) {
+            ln = std::log1p(x * x / FNu);
+        } else {
+            const Real s = std::fabs(x) / raiz;
+            ln = 2 * std::log(s) + std::log1p(1 / (s * s));
+        }
+        return std::exp(-(FNu + 1) / 2 * ln) / (raiz * boost::math::beta(FNu / 2, 0.5L, politica));
     }
-    return cdf(complement(Lei(FNu), x));
-}
 
-// P(T > x) = I_w(nu/2, 1/2)/2, w = nu/(nu + x^2), by the incomplete beta's
-// hypergeometric series, sum of (nu/2 + 1/2)_n / (nu/2 + 1)_n w^n, whose
-// factor w^(nu/2) (1 - w)^(1/2) / (nu B(nu/2, 1/2)) is f(x) x/nu.
-Real TStudentVerdadeira::CaudaPelaSerie(Real x) const
-{
-    const Real w = FNu / (FNu + x * x);
-    const Real a = FNu / 2;
-    Real termo = 1;
-    Real soma = 1;
-    for (int n = 0; n < MaximoDeTermos && termo > soma * std::numeric_limits<Real>::epsilon() / 4; ++n) {
-        termo *= (a + 0.5L + n) / (a + 1 + n) * w;
-        soma += termo;
+    // P(T > x) for x >= 0. With one degree of freedom (Cauchy) the tail is
+    // 1/2 - atan(x)/pi, and atan(1/x)/pi beyond x = 1. Boost takes that case
+    // through the arcsine of the incomplete beta with 1 - x^2/(1 + x^2)
+    // rounded, which near 0 drops the whole arctangent (1/2 at x = 1e-10,
+    // where the tail is 1/2 - 3.2e-11).
+    Real CaudaPositiva(Real x) const
+    {
+        if (FNu == 1) {
+            const Real pi = std::numbers::pi_v<Real>;
+            return x <= 1 ? 0.5L - std::atan(x) / pi : std::atan(1 / x) / pi;
+        }
+        if (ExpoenteDuplo(x) && x * x * RazaoDaSerie >= FNu)
+            return CaudaPelaSerie(x);
+        const Real r = std::sqrt(FNu) / x;
+        if (r < LimiteAssintotico) {
+            const PoliticaVerdadeira politica;
+            return std::pow(r, FNu) / (FNu * boost::math::beta(FNu / 2, 0.5L, politica));
+        }
+        return cdf(complement(Lei(FNu), x));
     }
-    return CalculaDensidade(x) * (x / FNu) * soma;
-}
 
-// f(x) = w^(nu/2) (1 - w)^(1/2) / (|x| B(nu/2, 1/2)); the tail beyond |x| is
-// half of I_w(nu/2, 1/2). Only the far side of 0 can fall below the normal
-// range.
-Real TStudentVerdadeira::CalculaLnDensidade(Real x) const
-{
-    if (x == 0)
-        return std::log(CalculaDensidade(x));
-    const TPontoBeta w = PontoBeta(FNu, x);
-    return LnPrefatorBeta(FNu / 2, 0.5L, w) - std::log(std::fabs(x));
-}
+    // P(T > x) = I_w(nu/2, 1/2)/2, w = nu/(nu + x^2), by the incomplete beta's
+    // hypergeometric series, sum of (nu/2 + 1/2)_n / (nu/2 + 1)_n w^n, whose
+    // factor w^(nu/2) (1 - w)^(1/2) / (nu B(nu/2, 1/2)) is f(x) x/nu.
+    Real CaudaPelaSerie(Real x) const
+    {
+        const Real w = FNu / (FNu + x * x);
+        const Real a = FNu / 2;
+        Real termo = 1;
+        Real soma = 1;
+        for (int n = 0; n < MaximoDeTermos && termo > soma * std::numeric_limits<Real>::epsilon() / 4; ++n) {
+            termo *= (a + 0.5L + n) / (a + 1 + n) * w;
+            soma += termo;
+        }
+        return Densidade(x) * (x / FNu) * soma;
+    }
 
-Real TStudentVerdadeira::LnCaudaPositiva(Real x) const
-{
-    const TPontoBeta w = PontoBeta(FNu, x);
-    return LnBetaIncompleta(FNu / 2, 0.5L, w).Inferior - std::numbers::ln2_v<Real>;
-}
+    // f(x) = w^(nu/2) (1 - w)^(1/2) / (|x| B(nu/2, 1/2)); the tail beyond |x| is
+    // half of I_w(nu/2, 1/2). Only the far side of 0 can fall below the normal
+    // range.
+    Real LnDensidade(Real x) const
+    {
+        if (x == 0)
+            return std::log(Densidade(x));
+        const TPontoBeta w = PontoBeta(FNu, x);
+        return LnPrefatorBeta(FNu / 2, 0.5L, w) - std::log(std::fabs(x));
+    }
 
-Real TStudentVerdadeira::CalculaLnAcumulada(Real x) const
-{
-    return x < 0 ? LnCaudaPositiva(-x) : std::log(CalculaAcumulada(x));
-}
+    Real LnCaudaPositiva(Real x) const
+    {
+        const TPontoBeta w = PontoBeta(FNu, x);
+        return LnBetaIncompleta(FNu / 2, 0.5L, w).Inferior - std::numbers::ln2_v<Real>;
+    }
 
-Real TStudentVerdadeira::CalculaLnCauda(Real x) const
-{
-    return x > 0 ? LnCaudaPositiva(x) : std::log(CalculaCauda(x));
-}
+    Real LnAcumulada(Real x) const { return x < 0 ? LnCaudaPositiva(-x) : std::log(Acumulada(x)); }
+    Real LnCauda(Real x) const { return x > 0 ? LnCaudaPositiva(x) : std::log(Cauda(x)); }
 
-// Each probability from the tail on its own side, so that neither is formed
-// as 1 minus a small number.
-Real TStudentVerdadeira::CalculaAcumulada(Real x) const
-{
-    return x < 0 ? CaudaPositiva(-x) : 1 - CaudaPositiva(x);
-}
+    // Each probability from the tail on its own side, so that neither is formed
+    // as 1 minus a small number.
+    Real Acumulada(Real x) const { return x < 0 ? CaudaPositiva(-x) : 1 - CaudaPositiva(x); }
 
-Real TStudentVerdadeira::CalculaCauda(Real x) const
-{
-    return x < 0 ? 1 - CaudaPositiva(-x) : CaudaPositiva(x);
-}
+    Real Cauda(Real x) const { return x < 0 ? 1 - CaudaPositiva(-x) : CaudaPositiva(x); }
 
-// The inverse of the asymptotic tail where it holds: q = r^nu / (nu B).
-Real TStudentVerdadeira::PontoDaCauda(Real q) const
-{
-    const PoliticaVerdadeira politica;
-    const Real r = std::pow(q * FNu * boost::math::beta(FNu / 2, 0.5L, politica), 1 / FNu);
-    if (r < LimiteAssintotico)
-        return std::sqrt(FNu) / r;
-    return quantile(complement(Lei(FNu), q));
-}
+    // The x >= 0 where P(T > x) = q <= 1/2: the inverse of the asymptotic tail
+    // where it holds, q = r^nu / (nu B).
+    Real PontoDaCauda(Real q) const
+    {
+        const PoliticaVerdadeira politica;
+        const Real r = std::pow(q * FNu * boost::math::beta(FNu / 2, 0.5L, politica), 1 / FNu);
+        if (r < LimiteAssintotico)
+            return std::sqrt(FNu) / r;
+        return quantile(complement(Lei(FNu), q));
+    }
 
-// 1 - p is exact for p above 1/2.
-Real TStudentVerdadeira::CalculaQuantil(Real p) const
-{
-    if (p == 0.5L)
-        return 0;
-    return p < 0.5L ? -PontoDaCauda(p) : PontoDaCauda(1 - p);
-}
+    // 1 - p is exact for p above 1/2.
+    Real Quantil(Real p) const
+    {
+        if (p == 0.5L)
+            return 0;
+        return p < 0.5L ? -PontoDaCauda(p) : PontoDaCauda(1 - p);
+    }
 
-Real TStudentVerdadeira::CalculaQuantilSuperior(Real p) const
-{
-    return -CalculaQuantil(p);
-}
+    Real QuantilSuperior(Real p) const { return -Quantil(p); }
 
-std::optional<Real> TStudentVerdadeira::CalculaMedia() const
-{
-    if (FNu > 1)
-        return 0.0L;
-    return std::nullopt;
-}
+    std::optional<Real> Media() const
+    {
+        if (FNu > 1)
+            return 0.0L;
+        return std::nullopt;
+    }
 
-// Infinite for 1 < nu <= 2, absent below: empty either way.
-std::optional<Real> TStudentVerdadeira::CalculaVariancia() const
-{
-    if (FNu > 2)
-        return FNu / (FNu - 2);
-    return std::nullopt;
-}
+    // Infinite for 1 < nu <= 2, absent below: empty either way.
+    std::optional<Real> Variancia() const
+    {
+        if (FNu > 2)
+            return FNu / (FNu - 2);
+        return std::nullopt;
+    }
 
-std::optional<Real> TStudentVerdadeira::CalculaModa() const
-{
-    return 0.0L;
-}
+    std::optional<Real> Moda() const { return 0.0L; }
+    Real Mediana() const { return 0; }
+};
 
-Real TStudentVerdadeira::CalculaMediana() const
-{
-    return 0;
-}
+} // namespace
 
 std::unique_ptr<TVerdadeira> StudentVerdadeira(Real grausDeLiberdade)
 {
-    return std::make_unique<TStudentVerdadeira>(grausDeLiberdade);
+    return std::make_unique<TVerdadeiraDe<TLeiStudent>>("t de Student", grausDeLiberdade);
 }

@@ -87,6 +87,10 @@ protected:
     // continuous distribution. Where the two tails' difference cancels, it
     // is taken from the masses or the density instead (Intervalo.cpp).
     virtual Real CalculaIntervalo(Real a, Real b) const;
+    // The density integrated over [a, b], finite ends inside the support,
+    // where a distribution has a way cheaper than the contract's rule, which
+    // takes the whole density at every node; empty to leave it to the rule.
+    virtual std::optional<Real> CalculaIntegralDaDensidade(Real a, Real b) const;
     // A point inside the support where the density is not smooth, which the
     // integration of an interval must not straddle.
     virtual std::optional<Real> PontoDeQuebra() const;

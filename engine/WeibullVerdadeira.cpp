@@ -1,7 +1,9 @@
 #include "Verdadeiras.h"
 
+#include "FormaEscala.h"
 #include "PoliticaBoost.h"
 #include "Potencia.h"
+#include "VerdadeiraDe.h"
 
 #include <boost/math/special_functions/gamma.hpp>
 #include <boost/math/special_functions/zeta.hpp>
@@ -9,37 +11,6 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-
-namespace {
-
-// True values of the Weibull distribution, by its shape alfa and scale beta.
-class TWeibullVerdadeira final : public TVerdadeira {
-public:
-    TWeibullVerdadeira(Real alfa, Real beta);
-
-    bool Discreta() const noexcept override { return false; }
-    Real Minimo() const noexcept override { return 0; }
-    Real Maximo() const noexcept override;
-
-protected:
-    Real CalculaDensidade(Real x) const override;
-    Real CalculaAcumulada(Real x) const override;
-    Real CalculaCauda(Real x) const override;
-    Real CalculaLnDensidade(Real x) const override;
-    Real CalculaLnAcumulada(Real x) const override;
-    Real CalculaLnCauda(Real x) const override;
-    Real CalculaQuantil(Real p) const override;
-    Real CalculaQuantilSuperior(Real p) const override;
-    std::optional<Real> CalculaMedia() const override;
-    std::optional<Real> CalculaVariancia() const override;
-    std::optional<Real> CalculaModa() const override;
-
-private:
-    const Real FAlfa;
-    const Real FBeta;
-};
-
-} // namespace
 
 // Closed forms rather than Boost's weibull_distribution: Boost raises the
 // rounded x/beta to the power alfa, and the tail e^-(x/beta)^alfa multiplies
@@ -51,9 +22,6 @@ private:
 namespace {
 
 constexpr Real Infinito = std::numeric_limits<Real>::infinity();
-
-// Below this (x/beta)^alfa the factor e^-(x/beta)^alfa is 1 to the last bit.
-const Real Pequeno = std::ldexp(1.0L, -70);
 
 // From this shape up the variance comes from the series in 1/alfa, whose
 // terms then fall by 1/32 or more each: 14 of them reach 1e-20.
@@ -92,112 +60,81 @@ Real SerieDaVariancia(Real h)
     return soma;
 }
 
+struct TLeiWeibull : TFormaEscala {
+    // f(x) = (alfa/x) v e^-v with v = (x/beta)^alfa.
+    Real Densidade(Real x) const
+    {
+        return DensidadePorV(x, [&](Real v) {
+            const Real e = std::exp(-v);
+            return e == 0 ? 0 : FAlfa * (v / x) * e;
+        });
+    }
+
+    Real Acumulada(Real x) const { return -std::expm1(-PotenciaDaRazao(x, FBeta, FAlfa)); }
+    Real Cauda(Real x) const { return std::exp(-PotenciaDaRazao(x, FBeta, FAlfa)); }
+
+    // ln f = ln(alfa/x) + ln v - v with v = (x/beta)^alfa.
+    Real LnDensidade(Real x) const
+    {
+        if (x == 0)
+            return LnDensidadeEmZero();
+        const Real lnV = LnPotenciaDaRazao(x, FBeta, FAlfa);
+        const Real v = PotenciaDaRazao(x, FBeta, FAlfa);
+        return (std::log(FAlfa) - std::log(x)) + lnV - v;
+    }
+
+    // 1 - e^-v = v (1 - v/2 + ...) where it is below the normal range.
+    Real LnAcumulada(Real x) const { return LnPotenciaDaRazao(x, FBeta, FAlfa) - PotenciaDaRazao(x, FBeta, FAlfa) / 2; }
+
+    Real LnCauda(Real x) const { return -PotenciaDaRazao(x, FBeta, FAlfa); }
+
+    // beta (-ln(1 - p))^(1/alfa).
+    Real Quantil(Real p) const { return VezesPotencia(FBeta, -std::log1p(-p), 1 / FAlfa); }
+
+    // beta (-ln p)^(1/alfa).
+    Real QuantilSuperior(Real p) const { return VezesPotencia(FBeta, -std::log(p), 1 / FAlfa); }
+
+    // beta Gamma(1 + 1/alfa); where Gamma alone overflows (shapes below about
+    // 6e-4), through logarithms, so that a small beta still gives a mean. From
+    // 1/alfa = 1e4 on, ln Gamma(1 + 1/alfa) > 82000 exceeds the logarithm of any
+    // real by more than the smallest beta can take away.
+    std::optional<Real> Media() const
+    {
+        const Real h = 1 / FAlfa;
+        if (h <= MaiorArgumentoDeGama)
+            return FBeta * (1 + boost::math::tgamma1pm1(h, PoliticaVerdadeira()));
+        if (h > MaiorArgumentoDoLogaritmo)
+            return Infinito;
+        return std::exp(LnGamaUmMais(h) + std::log(FBeta));
+    }
+
+    // mean^2 (Gamma(1 + 2h) / Gamma(1 + h)^2 - 1) with h = 1/alfa, the ratio
+    // taken through logarithms; infinite with the mean.
+    std::optional<Real> Variancia() const
+    {
+        const std::optional<Real> media = Media();
+        if (std::isinf(*media))
+            return media;
+        const Real h = 1 / FAlfa;
+        const Real d = FAlfa >= FormaDaSerie ? SerieDaVariancia(h) : LnGamaUmMais(2 * h) - 2 * LnGamaUmMais(h);
+        return *media * (*media * std::expm1(d));
+    }
+
+    // beta ((alfa - 1)/alfa)^(1/alfa); 0 for the exponential shape 1, where the
+    // density falls from its value at 0; none below 1, where it has no bound.
+    std::optional<Real> Moda() const
+    {
+        if (FAlfa < 1)
+            return std::nullopt;
+        if (FAlfa == 1)
+            return 0.0L;
+        return VezesPotencia(FBeta, (FAlfa - 1) / FAlfa, 1 / FAlfa);
+    }
+};
+
 } // namespace
-
-TWeibullVerdadeira::TWeibullVerdadeira(Real alfa, Real beta) : TVerdadeira("Weibull"), FAlfa(alfa), FBeta(beta) {}
-
-Real TWeibullVerdadeira::Maximo() const noexcept
-{
-    return Infinito;
-}
-
-// f(x) = (alfa/x) v e^-v with v = (x/beta)^alfa; where v is tiny the density
-// is alfa (x/beta)^(alfa - 1) / beta, formed directly so that it survives
-// when v underflows.
-Real TWeibullVerdadeira::CalculaDensidade(Real x) const
-{
-    if (x == 0)
-        return DensidadeNaOrigem(FAlfa, FBeta);
-    const Real v = PotenciaDaRazao(x, FBeta, FAlfa);
-    if (v < Pequeno)
-        return FAlfa * (PotenciaDaRazao(x, FBeta, FAlfa - 1) / FBeta);
-    const Real e = std::exp(-v);
-    if (e == 0)
-        return 0;
-    return FAlfa * (v / x) * e;
-}
-
-Real TWeibullVerdadeira::CalculaAcumulada(Real x) const
-{
-    return -std::expm1(-PotenciaDaRazao(x, FBeta, FAlfa));
-}
-
-Real TWeibullVerdadeira::CalculaCauda(Real x) const
-{
-    return std::exp(-PotenciaDaRazao(x, FBeta, FAlfa));
-}
-
-// ln f = ln(alfa/x) + ln v - v with v = (x/beta)^alfa.
-Real TWeibullVerdadeira::CalculaLnDensidade(Real x) const
-{
-    if (x == 0)
-        return FAlfa == 1 ? -std::log(FBeta) : std::log(DensidadeNaOrigem(FAlfa, FBeta));
-    const Real lnV = LnPotenciaDaRazao(x, FBeta, FAlfa);
-    const Real v = PotenciaDaRazao(x, FBeta, FAlfa);
-    return (std::log(FAlfa) - std::log(x)) + lnV - v;
-}
-
-// 1 - e^-v = v (1 - v/2 + ...) where it is below the normal range.
-Real TWeibullVerdadeira::CalculaLnAcumulada(Real x) const
-{
-    return LnPotenciaDaRazao(x, FBeta, FAlfa) - PotenciaDaRazao(x, FBeta, FAlfa) / 2;
-}
-
-Real TWeibullVerdadeira::CalculaLnCauda(Real x) const
-{
-    return -PotenciaDaRazao(x, FBeta, FAlfa);
-}
-
-// beta (-ln(1 - p))^(1/alfa).
-Real TWeibullVerdadeira::CalculaQuantil(Real p) const
-{
-    return VezesPotencia(FBeta, -std::log1p(-p), 1 / FAlfa);
-}
-
-// beta (-ln p)^(1/alfa).
-Real TWeibullVerdadeira::CalculaQuantilSuperior(Real p) const
-{
-    return VezesPotencia(FBeta, -std::log(p), 1 / FAlfa);
-}
-
-// beta Gamma(1 + 1/alfa); where Gamma alone overflows (shapes below about
-// 6e-4), through logarithms, so that a small beta still gives a mean. From
-// 1/alfa = 1e4 on, ln Gamma(1 + 1/alfa) > 82000 exceeds the logarithm of any
-// real by more than the smallest beta can take away.
-std::optional<Real> TWeibullVerdadeira::CalculaMedia() const
-{
-    const Real h = 1 / FAlfa;
-    if (h <= MaiorArgumentoDeGama)
-        return FBeta * (1 + boost::math::tgamma1pm1(h, PoliticaVerdadeira()));
-    if (h > MaiorArgumentoDoLogaritmo)
-        return Infinito;
-    return std::exp(LnGamaUmMais(h) + std::log(FBeta));
-}
-
-// mean^2 (Gamma(1 + 2h) / Gamma(1 + h)^2 - 1) with h = 1/alfa, the ratio
-// taken through logarithms; infinite with the mean.
-std::optional<Real> TWeibullVerdadeira::CalculaVariancia() const
-{
-    const std::optional<Real> media = CalculaMedia();
-    if (std::isinf(*media))
-        return media;
-    const Real h = 1 / FAlfa;
-    const Real d = FAlfa >= FormaDaSerie ? SerieDaVariancia(h) : LnGamaUmMais(2 * h) - 2 * LnGamaUmMais(h);
-    return *media * (*media * std::expm1(d));
-}
-
-// beta ((alfa - 1)/alfa)^(1/alfa); 0 for the exponential shape 1, where the
-// density falls from its value at 0; none below 1, where it has no bound.
-std::optional<Real> TWeibullVerdadeira::CalculaModa() const
-{
-    if (FAlfa < 1)
-        return std::nullopt;
-    if (FAlfa == 1)
-        return 0.0L;
-    return VezesPotencia(FBeta, (FAlfa - 1) / FAlfa, 1 / FAlfa);
-}
 
 std::unique_ptr<TVerdadeira> WeibullVerdadeira(Real alfa, Real beta)
 {
-    return std::make_unique<TWeibullVerdadeira>(alfa, beta);
+    return std::make_unique<TVerdadeiraDe<TLeiWeibull>>("Weibull", alfa, beta);
 }

@@ -50,15 +50,24 @@ bool PertoDaMedia(Real a, Real b, Real lambda)
 // I_x(a, b) for x at or below the mean (lambda >= 0): Temme's expansion near
 // the mean of two large shapes, the asymmetric expansion for a large a and a
 // small b that is not whole (for a whole one the fraction ends at n = b),
-// else the fraction.
-Real AbaixoDaMedia(Real a, Real b, const TPontoBeta& ponto, TRealDuplo desvio)
+// else the fraction. Where prefator is given it receives x^a (1 - x)^b /
+// B(a, b), which the fraction needs anyway.
+Real AbaixoDaMedia(Real a, Real b, const TPontoBeta& ponto, TRealDuplo desvio, Real* prefator = nullptr)
 {
+    const auto outroMetodo = [&](Real valor) {
+        if (prefator)
+            *prefator = PrefatorBetaDoDesvio(a, b, desvio);
+        return valor;
+    };
     if (PertoDaMedia(a, b, desvio.Alto))
-        return TemmeBeta(a, b, desvio);
+        return outroMetodo(TemmeBeta(a, b, desvio));
     if (a >= MinimoGrandeAssimetrica && b < MaximoPequenaAssimetrica && b != std::floor(b))
         if (const std::optional<Real> valor = BetaAssimetrica(a, b, ponto))
-            return *valor;
-    return PrefatorBetaDoDesvio(a, b, desvio) * Fracao(a, b, ponto.X, ponto.Y.Alto, desvio.Alto);
+            return outroMetodo(*valor);
+    const Real doDesvio = PrefatorBetaDoDesvio(a, b, desvio);
+    if (prefator)
+        *prefator = doDesvio;
+    return doDesvio * Fracao(a, b, ponto.X, ponto.Y.Alto, desvio.Alto);
 }
 
 // With a shape below 1, the tail on the side of the mean may hold nearly
@@ -72,27 +81,40 @@ std::optional<Real> OutraCauda(Real calculada, Real a, Real b, const TPontoBeta&
     return BetaAssimetrica(a, b, ponto);
 }
 
-} // namespace
-
 // lambda tells the side of the mean and so which tail is the smaller; that
 // one is computed, the other is 1 less it.
-TCaudas BetaIncompleta(Real a, Real b, const TPontoBeta& ponto)
+TCaudas Caudas(Real a, Real b, const TPontoBeta& ponto, Real* prefator)
 {
-    if (ponto.X.Alto == 0)
-        return {0, 1};
-    if (ponto.Y.Alto == 0)
-        return {1, 0};
+    if (ponto.X.Alto == 0 || ponto.Y.Alto == 0) {
+        if (prefator)
+            *prefator = 0;
+        return ponto.X.Alto == 0 ? TCaudas{0, 1} : TCaudas{1, 0};
+    }
     const TRealDuplo desvio = DesvioDaMediaBeta(a, b, ponto);
     if (desvio.Alto >= 0) {
-        const Real inferior = AbaixoDaMedia(a, b, ponto, desvio);
+        const Real inferior = AbaixoDaMedia(a, b, ponto, desvio, prefator);
         if (const std::optional<Real> superior = OutraCauda(inferior, b, a, {ponto.Y, ponto.X}))
             return {1 - *superior, *superior};
         return {inferior, 1 - inferior};
     }
-    const Real superior = AbaixoDaMedia(b, a, {ponto.Y, ponto.X}, -desvio);
+    const Real superior = AbaixoDaMedia(b, a, {ponto.Y, ponto.X}, -desvio, prefator);
     if (const std::optional<Real> inferior = OutraCauda(superior, a, b, ponto))
         return {*inferior, 1 - *inferior};
     return {1 - superior, superior};
+}
+
+} // namespace
+
+TCaudas BetaIncompleta(Real a, Real b, const TPontoBeta& ponto)
+{
+    return Caudas(a, b, ponto, nullptr);
+}
+
+TBetaEPrefator BetaIncompletaEPrefator(Real a, Real b, const TPontoBeta& ponto)
+{
+    Real prefator = 0;
+    const TCaudas caudas = Caudas(a, b, ponto, &prefator);
+    return {caudas, prefator};
 }
 
 TCaudas BetaRegularizada(Real a, Real b, Real p)

@@ -18,12 +18,25 @@
 Real InverteCauda(const std::function<Real(Real)>& probabilidade, const std::function<Real(Real)>& densidade, Real p,
                   Real inicio, Real maior, bool inferior);
 
-// The same point, searched on whichever tail holds at most 1/2 (the lower
-// one where inferior, with acumulada, or the upper one, with cauda): 1 - p is
-// exact there, while the logarithm of a tail near 1 keeps few digits of the
-// distance to 1 (Beta(1/2, 1/2), P(X > x) = 1 - 1e-6 at x = 2.5e-12).
-Real InverteCaudaMenor(const std::function<Real(Real)>& acumulada, const std::function<Real(Real)>& cauda,
-                       const std::function<Real(Real)>& densidade, Real p, Real inicio, Real maior, bool inferior);
+// What the search asks of a point x: the tail probability there, the
+// density, and the density's elasticity x f'(x) / f(x) (NaN where not
+// known).
+struct TPontoDaCauda {
+    Real Probabilidade;
+    Real Densidade;
+    Real Elasticidade;
+};
+
+// The same point (of the lower tail where inferior), searched on whichever
+// tail holds at most 1/2: 1 - p is exact there, while the logarithm of a
+// tail near 1 keeps few digits of the distance to 1 (Beta(1/2, 1/2),
+// P(X > x) = 1 - 1e-6 at x = 2.5e-12). avalia(x, inferior) gives the lower
+// tail at x where inferior, else the upper one. With the elasticity the
+// bend of the tail's logarithm is known, and Halley's step on ln x takes the
+// place of Newton's: two or three points reach the last digit from the
+// usual starts, where Newton needs four to six.
+Real InverteCaudaMenor(const std::function<TPontoDaCauda(Real, bool)>& avalia, Real p, Real inicio, Real maior,
+                       bool inferior);
 
 // Whether a tail probability lands on its target to 1e-6 of it. Boost's
 // inverse of the incomplete beta can return a point far off without failing

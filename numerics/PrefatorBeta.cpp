@@ -19,6 +19,24 @@ Real Raiz(Real a, Real b)
     return std::sqrt(a / (a + b) * b / (2 * std::numbers::pi_v<Real>));
 }
 
+// c(a + b) - c(a) - c(b), c the Stirling correction. A search or an
+// integral asks the same shapes over and over, in either order, and the
+// correction of a shape up to 15 that is not whole costs a logarithm of the
+// gamma function: the three of the last shapes are kept, per thread, and
+// combined in the order asked, as if computed afresh.
+Real CorrecaoDasFormas(Real a, Real b)
+{
+    thread_local Real formaA = 0, formaB = 0, correcaoA = 0, correcaoB = 0, correcaoSoma = 0;
+    if (!((a == formaA && b == formaB) || (a == formaB && b == formaA))) {
+        formaA = a;
+        formaB = b;
+        correcaoA = CorrecaoStirling(a);
+        correcaoB = CorrecaoStirling(b);
+        correcaoSoma = CorrecaoStirling(a + b);
+    }
+    return correcaoSoma - (a == formaA ? correcaoA : correcaoB) - (b == formaB ? correcaoB : correcaoA);
+}
+
 // With Gamma(s + 1) = sqrt(2 pi s) (s/e)^s e^c(s), c the Stirling
 // correction, x^a y^b Gamma(a + b) / (Gamma(a) Gamma(b)) is
 //   sqrt(a b / (2 pi (a + b))) e^(c(a + b) - c(a) - c(b) - D(a, (a + b) x) - D(b, (a + b) y)),
@@ -28,7 +46,7 @@ Real Raiz(Real a, Real b)
 // logarithm, thousands for the largest shapes, would cost digits.
 TRealDuplo Expoente(Real a, Real b, TRealDuplo desvio)
 {
-    const Real correcao = CorrecaoStirling(a + b) - CorrecaoStirling(a) - CorrecaoStirling(b);
+    const Real correcao = CorrecaoDasFormas(a, b);
     return TRealDuplo{correcao, 0} - DesvioDeSela(a, TRealDuplo{a, 0} - desvio, desvio) -
            DesvioDeSela(b, TRealDuplo{b, 0} + desvio, -desvio);
 }
@@ -71,4 +89,12 @@ Real PrefatorBeta(Real a, Real b, const TPontoBeta& ponto)
     if (ponto.X.Alto == 0 || ponto.Y.Alto == 0)
         return 0;
     return PrefatorBetaDoDesvio(a, b, DesvioDaMediaBeta(a, b, ponto));
+}
+
+Real DesvioDoPrefatorBeta(Real a, Real b, const TPontoBeta& ponto)
+{
+    const TRealDuplo desvio = DesvioDaMediaBeta(a, b, ponto);
+    const TRealDuplo soma =
+        DesvioDeSela(a, TRealDuplo{a, 0} - desvio, desvio) + DesvioDeSela(b, TRealDuplo{b, 0} + desvio, -desvio);
+    return soma.Alto;
 }

@@ -35,3 +35,8 @@ Real PrefatorBetaDoDesvio(Real a, Real b, TRealDuplo desvio);
 // x^a (1 - x)^b / B(a, b) for 0 <= x <= 1: the density of the Beta
 // distribution times x (1 - x), that of the F distribution times its point.
 Real PrefatorBeta(Real a, Real b, const TPontoBeta& ponto);
+
+// D(a, (a + b) x) + D(b, (a + b) (1 - x)), the saddle-point deviations that
+// take the prefactor below its value at the mean (ln of their ratio), for
+// 0 < x < 1: the prefactor's own rounding is some units of 1e-19 of this.
+Real DesvioDoPrefatorBeta(Real a, Real b, const TPontoBeta& ponto);
