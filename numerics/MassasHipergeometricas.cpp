@@ -39,6 +39,9 @@ TRealDuplo LnTermoBinomial(std::int64_t x, std::int64_t m, std::int64_t a1, std:
     return TRealDuplo{correcao, 0} - DesvioRacional(x, a1, d) - DesvioRacional(m - x, a2, d);
 }
 
+// ln 2 as a double real: the nearest real and what it leaves.
+constexpr TRealDuplo LnDois{0xB17217F7D1CF79ACp-64L, -0xD871319FF0342543p-130L};
+
 // Steps after which a running sum takes its term afresh, so that the
 // roundings of the mass ratios cannot pile up.
 constexpr int PassosPorRenovacao = 1024;
@@ -80,9 +83,13 @@ Real TMassasHipergeometricas::LnMassa(std::int64_t k) const
     return ln.Alto + ln.Baixo;
 }
 
-Real TMassasHipergeometricas::Massa(std::int64_t k) const
+Real TMassasHipergeometricas::Massa(std::int64_t k, int escala) const
 {
-    return ExpDuplo(ExpoenteDaMassa(k));
+    const TRealDuplo expoente = ExpoenteDaMassa(k);
+    if (escala == 0)
+        return ExpDuplo(expoente);
+    const Real vezes = static_cast<Real>(escala);
+    return ExpDuplo(expoente + (ProdutoExato(vezes, LnDois.Alto) + TRealDuplo{vezes * LnDois.Baixo, 0}));
 }
 
 // The terms fall from x down, so the sum stops once they no longer count.

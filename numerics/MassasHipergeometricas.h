@@ -17,7 +17,9 @@ public:
     std::int64_t Menor() const { return std::max<std::int64_t>(0, FRetiradas + FSucessos - FPopulacao); }
     std::int64_t Maior() const { return std::min(FRetiradas, FSucessos); }
     std::int64_t PontoDaModa() const;
-    Real Massa(std::int64_t k) const;
+    // The mass at k, times 2^escala: a search for a tail near the bottom of
+    // the range keeps its masses normal so.
+    Real Massa(std::int64_t k, int escala = 0) const;
     Real LnMassa(std::int64_t k) const;
     // Mass ratios between neighbours: P(k + 1) / P(k) and P(k - 1) / P(k),
     // here so that the sums' loops keep their terms in registers.

@@ -44,24 +44,35 @@ constexpr Real DesvioDoRefino = 256;
 // suffice from the normal approximation's point.
 constexpr int PassosDeNewton = 8;
 
+// Tails below 2^-15000 are searched on masses times 2^escala, which brings
+// them to 2^-15000: the masses that make up such a tail would otherwise lie
+// below the normal range, where the ratios cannot carry them and where
+// skipping them would lose what they add up to.
+int Escala(Real alvo)
+{
+    constexpr int Fundo = -15000;
+    return alvo < std::ldexp(Real{1}, Fundo) ? Fundo - std::ilogb(alvo) : 0;
+}
+
 // P(X <= x) summed from primeiro down (Abaixo) or P(X >= primeiro) summed
 // up, as SomaAbaixo and SomaAcima do but with the terms taken afresh only
 // every PassosDaBusca steps, and four terms added at a time: the test of
-// whether they still count then waits on one addition in four.
+// whether they still count then waits on one addition in four. Times
+// 2^escala.
 template <bool Abaixo>
-Real Soma(const TMassasHipergeometricas& massas, std::int64_t primeiro)
+Real Soma(const TMassasHipergeometricas& massas, std::int64_t primeiro, int escala)
 {
     constexpr std::int64_t Passo = Abaixo ? -1 : 1;
     constexpr std::int64_t Lote = 4;
     static_assert(PassosDaBusca % Lote == 0);
     const auto razao = [&](std::int64_t k) { return Abaixo ? massas.RazaoAbaixo(k) : massas.RazaoAcima(k); };
     const std::int64_t fim = Abaixo ? massas.Menor() : massas.Maior();
-    Real termo = massas.Massa(primeiro);
+    Real termo = massas.Massa(primeiro, escala);
     Real soma = termo;
     std::int64_t k = primeiro;
     while ((fim - k) * Passo >= Lote) {
         if (k != primeiro && (k - primeiro) % PassosDaBusca == 0)
-            termo = massas.Massa(k);
+            termo = massas.Massa(k, escala);
         const Real t1 = termo * razao(k);
         const Real t2 = t1 * razao(k + Passo);
         const Real t3 = t2 * razao(k + 2 * Passo);
@@ -81,46 +92,49 @@ Real Soma(const TMassasHipergeometricas& massas, std::int64_t primeiro)
 
 } // namespace
 
-Real TQuantisHipergeometricos::SomaDaBusca(std::int64_t primeiro, bool abaixo) const
+Real TQuantisHipergeometricos::SomaDaBusca(std::int64_t primeiro, bool abaixo, int escala) const
 {
-    return abaixo ? Soma<true>(*this, primeiro) : Soma<false>(*this, primeiro);
+    return abaixo ? Soma<true>(*this, primeiro, escala) : Soma<false>(*this, primeiro, escala);
 }
 
 // Each probability summed on the far side of the mode, the other as its
 // complement, as AcumuladaEm and CaudaEm take them.
-Real TQuantisHipergeometricos::AcumuladaDaBusca(std::int64_t x) const
+Real TQuantisHipergeometricos::AcumuladaDaBusca(std::int64_t x, int escala) const
 {
+    const Real um = std::ldexp(Real{1}, escala);
     if (x < Menor())
         return 0;
     if (x < PontoDaModa())
-        return SomaDaBusca(x, true);
-    return x >= Maior() ? 1 : 1 - SomaDaBusca(x + 1, false);
+        return SomaDaBusca(x, true, escala);
+    return x >= Maior() ? um : um - SomaDaBusca(x + 1, false, escala);
 }
 
-Real TQuantisHipergeometricos::CaudaDaBusca(std::int64_t x) const
+Real TQuantisHipergeometricos::CaudaDaBusca(std::int64_t x, int escala) const
 {
+    const Real um = std::ldexp(Real{1}, escala);
     if (x < Menor())
-        return 1;
+        return um;
     if (x >= PontoDaModa())
-        return x >= Maior() ? 0 : SomaDaBusca(x + 1, false);
-    return 1 - SomaDaBusca(x, true);
+        return x >= Maior() ? 0 : SomaDaBusca(x + 1, false, escala);
+    return um - SomaDaBusca(x, true, escala);
 }
 
 // A mass below the normal range has too few bits to follow by ratios (times
 // a ratio near 1 it rounds back to itself); it is then taken afresh.
-Real TQuantisHipergeometricos::Vizinha(Real termo, Real razao, std::int64_t k, std::int64_t& passos) const
+Real TQuantisHipergeometricos::Vizinha(Real termo, Real razao, std::int64_t k, std::int64_t& passos,
+                                       int escala) const
 {
-    return ++passos % PassosDaBusca != 0 && termo >= MenorNormal ? termo * razao : Massa(k);
+    return ++passos % PassosDaBusca != 0 && termo >= MenorNormal ? termo * razao : Massa(k, escala);
 }
 
 // The masses grow from either end of the support up to the mode, so the
 // border of those below the normal range is found by bisection.
-std::int64_t TQuantisHipergeometricos::PrimeiraNormal(std::int64_t k) const
+std::int64_t TQuantisHipergeometricos::PrimeiraNormal(std::int64_t k, int escala) const
 {
     std::int64_t abaixo = k, normal = PontoDaModa();
     while (std::abs(normal - abaixo) > 1) {
         const std::int64_t meio = abaixo + (normal - abaixo) / 2;
-        (Massa(meio) >= MenorNormal ? normal : abaixo) = meio;
+        (Massa(meio, escala) >= MenorNormal ? normal : abaixo) = meio;
     }
     return normal;
 }
@@ -196,51 +210,56 @@ std::optional<std::int64_t> TQuantisHipergeometricos::PelaCotaGeometrica(Real q,
 // the walk up only adds masses, which keeps the sum exact in the far tail.
 TQuantisHipergeometricos::TAchado TQuantisHipergeometricos::MenorComAcumulada(Real p) const
 {
+    const int escala = Escala(p);
+    const Real alvo = std::ldexp(p, escala);
     std::int64_t k = Inicio(p, true);
-    Real acumulada = AcumuladaDaBusca(k);
-    for (std::int64_t passo = 1; acumulada >= p && k > Menor(); passo *= 2) {
+    Real acumulada = AcumuladaDaBusca(k, escala);
+    for (std::int64_t passo = 1; acumulada >= alvo && k > Menor(); passo *= 2) {
         k = std::max(Menor(), k - passo);
-        acumulada = AcumuladaDaBusca(k);
+        acumulada = AcumuladaDaBusca(k, escala);
     }
-    if (acumulada >= p)
+    if (acumulada >= alvo)
         return {k, false};
-    // Masses below the normal range add nothing that counts; the walk skips
-    // them rather than take each afresh.
-    Real termo = Massa(k);
+    // Masses below the normal range add nothing that counts against a
+    // target of 2^-15000 or more; the walk skips them rather than take each
+    // afresh.
+    Real termo = Massa(k, escala);
     if (termo < MenorNormal) {
-        k = PrimeiraNormal(k) - 1;
-        termo = Massa(k);
+        k = PrimeiraNormal(k, escala) - 1;
+        termo = Massa(k, escala);
     }
     std::int64_t passos = 0;
-    while (acumulada < p && k < Maior()) {
-        termo = Vizinha(termo, RazaoAcima(k), k + 1, passos);
+    while (acumulada < alvo && k < Maior()) {
+        termo = Vizinha(termo, RazaoAcima(k), k + 1, passos, escala);
         ++k;
         acumulada += termo;
     }
-    return {k, acumulada >= p && Longe(acumulada, p) && Longe(acumulada - termo, p)};
+    return {k, acumulada >= alvo && Longe(acumulada, alvo) && Longe(acumulada - termo, alvo)};
 }
 
 // From a start at or above the answer, the walk down only adds masses.
 TQuantisHipergeometricos::TAchado TQuantisHipergeometricos::MenorComCauda(Real q) const
 {
+    const int escala = Escala(q);
+    const Real alvo = std::ldexp(q, escala);
     std::int64_t k = Inicio(q, false);
-    Real cauda = CaudaDaBusca(k);
-    for (std::int64_t passo = 1; cauda > q && k < Maior(); passo *= 2) {
+    Real cauda = CaudaDaBusca(k, escala);
+    for (std::int64_t passo = 1; cauda > alvo && k < Maior(); passo *= 2) {
         k = std::min(Maior(), k + passo);
-        cauda = CaudaDaBusca(k);
+        cauda = CaudaDaBusca(k, escala);
     }
-    Real termo = Massa(k);
+    Real termo = Massa(k, escala);
     if (termo < MenorNormal) {
-        k = PrimeiraNormal(k);
-        termo = Massa(k);
+        k = PrimeiraNormal(k, escala);
+        termo = Massa(k, escala);
     }
     std::int64_t passos = 0;
     while (k > Menor()) {
         const Real anterior = cauda + termo;
-        if (anterior > q)
-            return {k, Longe(cauda, q) && Longe(anterior, q)};
+        if (anterior > alvo)
+            return {k, Longe(cauda, alvo) && Longe(anterior, alvo)};
         cauda = anterior;
-        termo = Vizinha(termo, RazaoAbaixo(k), k - 1, passos);
+        termo = Vizinha(termo, RazaoAbaixo(k), k - 1, passos, escala);
         --k;
     }
     return {k, false};

@@ -44,17 +44,18 @@ private:
     // at most q, near the answer: from the normal approximation's point k, by
     // Newton's steps.
     std::optional<std::int64_t> PelaCotaGeometrica(Real q, bool inferior, std::int64_t k) const;
-    // P(X <= x) and P(X > x) as AcumuladaEm and CaudaEm form them, with the
-    // terms taken afresh less often: within some 1e-14, enough for the
-    // search, which settles anything nearer its target with AcumuladaEm and
-    // CaudaEm themselves.
-    Real AcumuladaDaBusca(std::int64_t x) const;
-    Real CaudaDaBusca(std::int64_t x) const;
-    Real SomaDaBusca(std::int64_t primeiro, bool abaixo) const;
-    // The mass at k from its neighbour's, termo times razao, or afresh: every
-    // so many steps, counted by passos, and below the normal range.
-    Real Vizinha(Real termo, Real razao, std::int64_t k, std::int64_t& passos) const;
-    // From a k whose mass lies below the normal range, the nearest point
-    // towards the mode whose mass does not.
-    std::int64_t PrimeiraNormal(std::int64_t k) const;
+    // P(X <= x) and P(X > x) as AcumuladaEm and CaudaEm form them, times
+    // 2^escala, with the terms taken afresh less often: within some 1e-14,
+    // enough for the search, which settles anything nearer its target with
+    // AcumuladaEm and CaudaEm themselves.
+    Real AcumuladaDaBusca(std::int64_t x, int escala) const;
+    Real CaudaDaBusca(std::int64_t x, int escala) const;
+    Real SomaDaBusca(std::int64_t primeiro, bool abaixo, int escala) const;
+    // The mass at k (times 2^escala) from its neighbour's, termo times razao,
+    // or afresh: every so many steps, counted by passos, and below the normal
+    // range.
+    Real Vizinha(Real termo, Real razao, std::int64_t k, std::int64_t& passos, int escala) const;
+    // From a k whose mass times 2^escala lies below the normal range, the
+    // nearest point towards the mode whose does not.
+    std::int64_t PrimeiraNormal(std::int64_t k, int escala) const;
 };

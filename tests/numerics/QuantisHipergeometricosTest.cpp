@@ -74,3 +74,28 @@ INSTANTIATE_TEST_SUITE_P(Numerics, QuantisHipergeometricos,
                                            Lei{10000000, 5000000, 5000000}, Lei{1000000, 300000, 500000}));
 
 } // namespace
+
+namespace {
+
+// Tails below the bottom of the normal range are made of masses below it,
+// which the search once skipped as adding nothing that counts: every such p
+// then got the first point whose mass is normal (535125817 for both on the
+// wide law). Further down the reported tails lose their digits with the
+// masses' (the logarithms keep them), so the check stops at 1e-4940.
+TEST(QuantisHipergeometricos, ReachTailsBelowTheNormalRange)
+{
+    for (const Lei lei : {Lei{2147483647, 1073741824, 1073741824}, Lei{100000, 50000, 50000}}) {
+        const TQuantisHipergeometricos massas(lei.Populacao, lei.Sucessos, lei.Retiradas);
+        for (const Real p : {1e-4930L, 1e-4940L}) {
+            SCOPED_TRACE(::testing::Message() << ::testing::PrintToString(lei) << ", p = " << p);
+            const std::int64_t k = massas.PontoComAcumulada(p);
+            EXPECT_GE(massas.AcumuladaEm(k), p);
+            EXPECT_LT(massas.AcumuladaEm(k - 1), p);
+            const std::int64_t superior = massas.PontoComCauda(p);
+            EXPECT_LE(massas.CaudaEm(superior), p);
+            EXPECT_GT(massas.CaudaEm(superior - 1), p);
+        }
+    }
+}
+
+} // namespace
