@@ -219,7 +219,7 @@ TQuantisHipergeometricos::TAchado TQuantisHipergeometricos::MenorComAcumulada(Re
         acumulada = AcumuladaDaBusca(k, escala);
     }
     if (acumulada >= alvo)
-        return {k, false};
+        return {k, false, Menor()};
     // Masses below the normal range add nothing that counts against a
     // target of 2^-15000 or more; the walk skips them rather than take each
     // afresh.
@@ -229,12 +229,16 @@ TQuantisHipergeometricos::TAchado TQuantisHipergeometricos::MenorComAcumulada(Re
         termo = Massa(k, escala);
     }
     std::int64_t passos = 0;
+    Real penultimo = termo;
     while (acumulada < alvo && k < Maior()) {
+        penultimo = termo;
         termo = Vizinha(termo, RazaoAcima(k), k + 1, passos, escala);
         ++k;
         acumulada += termo;
     }
-    return {k, acumulada >= alvo && Longe(acumulada, alvo) && Longe(acumulada - termo, alvo)};
+    const Real antes = acumulada - termo;
+    const std::int64_t piso = Longe(antes, alvo) ? k : Longe(antes - penultimo, alvo) ? k - 1 : Menor();
+    return {k, acumulada >= alvo && Longe(acumulada, alvo), piso};
 }
 
 // From a start at or above the answer, the walk down only adds masses.
@@ -256,13 +260,17 @@ TQuantisHipergeometricos::TAchado TQuantisHipergeometricos::MenorComCauda(Real q
     std::int64_t passos = 0;
     while (k > Menor()) {
         const Real anterior = cauda + termo;
-        if (anterior > alvo)
-            return {k, Longe(cauda, alvo) && Longe(anterior, alvo)};
+        if (anterior > alvo) {
+            const std::int64_t piso = Longe(anterior, alvo) ? k
+                                      : Longe(anterior + termo * RazaoAbaixo(k), alvo) ? k - 1
+                                                                                      : Menor();
+            return {k, Longe(cauda, alvo), piso};
+        }
         cauda = anterior;
         termo = Vizinha(termo, RazaoAbaixo(k), k - 1, passos, escala);
         --k;
     }
-    return {k, false};
+    return {k, false, Menor()};
 }
 
 // The search found the point by the tail on the small side, adding masses
@@ -272,30 +280,33 @@ TQuantisHipergeometricos::TAchado TQuantisHipergeometricos::MenorComCauda(Real q
 // coarser than the gap between two far-tail points (1 - P(X <= k) =
 // 1.0005e-18 against 1 - p = 9.758e-19 both report P(X <= k) as p). A tail
 // within Folga of its target counts as reaching it: a tie that the rounding
-// of the masses or of p itself would otherwise split.
+// of the masses or of p itself would otherwise split. Where the walk left
+// the rule clear, at the point or below it, that side is not summed again:
+// the probability of a point given back (a tie at it alone) costs one sum.
 template <typename Atinge>
-std::int64_t TQuantisHipergeometricos::Acerta(std::int64_t k, Atinge atinge) const
+std::int64_t TQuantisHipergeometricos::Acerta(TAchado achado, Atinge atinge) const
 {
-    while (k > Menor() && atinge(k - 1))
+    std::int64_t k = achado.K;
+    bool chega = achado.ChegaClaro;
+    while (k > achado.Piso && atinge(k - 1)) {
         --k;
-    while (k < Maior() && !atinge(k))
-        ++k;
+        chega = true;
+    }
+    if (!chega) {
+        while (k < Maior() && !atinge(k))
+            ++k;
+    }
     return k;
 }
 
-// A point whose walk left the rule clear of a tie, at it and below it, is
-// the one the small tail as reported gives too, and no sum is taken again.
 std::int64_t TQuantisHipergeometricos::PelaAcumulada(Real p) const
 {
-    const TAchado achado = MenorComAcumulada(p);
-    return achado.Claro ? achado.K
-                        : Acerta(achado.K, [&](std::int64_t j) { return AcumuladaEm(j) >= p * (1 - Folga); });
+    return Acerta(MenorComAcumulada(p), [&](std::int64_t j) { return AcumuladaEm(j) >= p * (1 - Folga); });
 }
 
 std::int64_t TQuantisHipergeometricos::PelaCauda(Real q) const
 {
-    const TAchado achado = MenorComCauda(q);
-    return achado.Claro ? achado.K : Acerta(achado.K, [&](std::int64_t j) { return CaudaEm(j) <= q * (1 + Folga); });
+    return Acerta(MenorComCauda(q), [&](std::int64_t j) { return CaudaEm(j) <= q * (1 + Folga); });
 }
 
 // 1 - p is exact above 1/2, and P(X <= k) >= p exactly when P(X > k) <= 1 - p.

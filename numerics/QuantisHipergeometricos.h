@@ -20,13 +20,14 @@ public:
     std::int64_t PontoComCauda(Real p) const;
 
 private:
-    // The point a search found, and whether the sums of its walk left the
-    // rule clear of a tie at it and at its neighbour below, so that the
-    // probabilities as AcumuladaEm and CaudaEm report them need not be summed
-    // to settle it.
+    // The point a search found, whether the sums of its walk left the rule
+    // clear of a tie at it (it reaches p), and the lowest point below which
+    // they left it clear that none does: there the probabilities as
+    // AcumuladaEm and CaudaEm report them need not be summed to settle it.
     struct TAchado {
         std::int64_t K;
-        bool Claro;
+        bool ChegaClaro;
+        std::int64_t Piso;
     };
     // For p, q <= 1/2: the smallest k with P(X <= k) >= p, and the smallest
     // with P(X > k) <= q.
@@ -34,9 +35,10 @@ private:
     TAchado MenorComCauda(Real q) const;
     std::int64_t PelaAcumulada(Real p) const;
     std::int64_t PelaCauda(Real q) const;
-    // k moved to the smallest point where atinge holds, atinge growing in k.
+    // The found point moved to the smallest point where atinge holds,
+    // atinge growing in k.
     template <typename Atinge>
-    std::int64_t Acerta(std::int64_t k, Atinge atinge) const;
+    std::int64_t Acerta(TAchado achado, Atinge atinge) const;
     // A start for the search of the point with P(X <= x) = q (inferior) or
     // P(X > x) = q, for q <= 1/2, at or beyond it on the side of that tail.
     std::int64_t Inicio(Real q, bool inferior) const;
