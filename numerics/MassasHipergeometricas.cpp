@@ -39,14 +39,8 @@ TRealDuplo LnTermoBinomial(std::int64_t x, std::int64_t m, std::int64_t a1, std:
     return TRealDuplo{correcao, 0} - DesvioRacional(x, a1, d) - DesvioRacional(m - x, a2, d);
 }
 
-// ln of the mass at k, C(K, k) C(N - K, n - k) / C(N, n), as three binomial
-// terms with p = n/N: the powers of p and q cancel between them.
-TRealDuplo ExpoenteDaMassa(std::int64_t N, std::int64_t K, std::int64_t n, std::int64_t k)
-{
-    return LnTermoBinomial(k, K, K * n, K * (N - n), N) +
-           LnTermoBinomial(n - k, N - K, (N - K) * n, (N - K) * (N - n), N) -
-           LnTermoBinomial(n, N, N * n, N * (N - n), N);
-}
+// ln 2 as a double real: the nearest real and what it leaves.
+constexpr TRealDuplo LnDois{0xB17217F7D1CF79ACp-64L, -0xD871319FF0342543p-130L};
 
 // Steps after which a running sum takes its term afresh, so that the
 // roundings of the mass ratios cannot pile up.
@@ -55,18 +49,19 @@ constexpr int PassosPorRenovacao = 1024;
 } // namespace
 
 TMassasHipergeometricas::TMassasHipergeometricas(std::int64_t populacao, std::int64_t sucessos, std::int64_t retiradas)
-    : FPopulacao(populacao), FSucessos(sucessos), FRetiradas(retiradas)
+    : FPopulacao(populacao), FSucessos(sucessos), FRetiradas(retiradas),
+      FExpoenteComum(LnTermoBinomial(retiradas, populacao, populacao * retiradas,
+                                     populacao * (populacao - retiradas), populacao))
 {
 }
 
-std::int64_t TMassasHipergeometricas::Menor() const
+// ln of the mass at k, C(K, k) C(N - K, n - k) / C(N, n), as three binomial
+// terms with p = n/N: the powers of p and q cancel between them.
+TRealDuplo TMassasHipergeometricas::ExpoenteDaMassa(std::int64_t k) const
 {
-    return std::max<std::int64_t>(0, FRetiradas + FSucessos - FPopulacao);
-}
-
-std::int64_t TMassasHipergeometricas::Maior() const
-{
-    return std::min(FRetiradas, FSucessos);
+    const std::int64_t N = FPopulacao, K = FSucessos, n = FRetiradas;
+    return LnTermoBinomial(k, K, K * n, K * (N - n), N) +
+           LnTermoBinomial(n - k, N - K, (N - K) * n, (N - K) * (N - n), N) - FExpoenteComum;
 }
 
 // floor((n + 1)(K + 1)/(N + 2)); when that ratio is whole the mass just
@@ -84,25 +79,17 @@ std::int64_t TMassasHipergeometricas::PontoDaModa() const
 // precision.
 Real TMassasHipergeometricas::LnMassa(std::int64_t k) const
 {
-    const TRealDuplo ln = ExpoenteDaMassa(FPopulacao, FSucessos, FRetiradas, k);
+    const TRealDuplo ln = ExpoenteDaMassa(k);
     return ln.Alto + ln.Baixo;
 }
 
-Real TMassasHipergeometricas::Massa(std::int64_t k) const
+Real TMassasHipergeometricas::Massa(std::int64_t k, int escala) const
 {
-    return ExpDuplo(ExpoenteDaMassa(FPopulacao, FSucessos, FRetiradas, k));
-}
-
-Real TMassasHipergeometricas::RazaoAcima(std::int64_t k) const
-{
-    const std::int64_t N = FPopulacao, K = FSucessos, n = FRetiradas;
-    return static_cast<Real>((K - k) * (n - k)) / static_cast<Real>((k + 1) * (N - K - n + k + 1));
-}
-
-Real TMassasHipergeometricas::RazaoAbaixo(std::int64_t k) const
-{
-    const std::int64_t N = FPopulacao, K = FSucessos, n = FRetiradas;
-    return static_cast<Real>(k * (N - K - n + k)) / static_cast<Real>((K - k + 1) * (n - k + 1));
+    const TRealDuplo expoente = ExpoenteDaMassa(k);
+    if (escala == 0)
+        return ExpDuplo(expoente);
+    const Real vezes = static_cast<Real>(escala);
+    return ExpDuplo(expoente + (ProdutoExato(vezes, LnDois.Alto) + TRealDuplo{vezes * LnDois.Baixo, 0}));
 }
 
 // The terms fall from x down, so the sum stops once they no longer count.

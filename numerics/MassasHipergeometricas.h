@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Real.h"
+#include "RealDuplo.h"
 
+#include <algorithm>
 #include <cstdint>
 
 // The masses and cumulative sums of the hypergeometric distribution, with
@@ -13,14 +14,25 @@ public:
     TMassasHipergeometricas(std::int64_t populacao, std::int64_t sucessos, std::int64_t retiradas);
 
     // The ends of the support.
-    std::int64_t Menor() const;
-    std::int64_t Maior() const;
+    std::int64_t Menor() const { return std::max<std::int64_t>(0, FRetiradas + FSucessos - FPopulacao); }
+    std::int64_t Maior() const { return std::min(FRetiradas, FSucessos); }
     std::int64_t PontoDaModa() const;
-    Real Massa(std::int64_t k) const;
+    // The mass at k, times 2^escala: a search for a tail near the bottom of
+    // the range keeps its masses normal so.
+    Real Massa(std::int64_t k, int escala = 0) const;
     Real LnMassa(std::int64_t k) const;
-    // Mass ratios between neighbours: P(k + 1) / P(k) and P(k - 1) / P(k).
-    Real RazaoAcima(std::int64_t k) const;
-    Real RazaoAbaixo(std::int64_t k) const;
+    // Mass ratios between neighbours: P(k + 1) / P(k) and P(k - 1) / P(k),
+    // here so that the sums' loops keep their terms in registers.
+    Real RazaoAcima(std::int64_t k) const
+    {
+        return static_cast<Real>((FSucessos - k) * (FRetiradas - k)) /
+               static_cast<Real>((k + 1) * (FPopulacao - FSucessos - FRetiradas + k + 1));
+    }
+    Real RazaoAbaixo(std::int64_t k) const
+    {
+        return static_cast<Real>(k * (FPopulacao - FSucessos - FRetiradas + k)) /
+               static_cast<Real>((FSucessos - k + 1) * (FRetiradas - k + 1));
+    }
     // P(X <= x) summed from x down, and P(X > x) summed from x + 1 up: each
     // right only on the far side of the mode, where its terms fall.
     Real SomaAbaixo(std::int64_t x) const;
@@ -35,4 +47,11 @@ protected:
     const std::int64_t FPopulacao;
     const std::int64_t FSucessos;
     const std::int64_t FRetiradas;
+
+private:
+    // The part of every mass's exponent that does not depend on k, ln C(N, n)
+    // in the saddle-point form, formed once.
+    const TRealDuplo FExpoenteComum;
+
+    TRealDuplo ExpoenteDaMassa(std::int64_t k) const;
 };
