@@ -42,11 +42,16 @@ inline bool FormasComunsDoBoost(Real a, Real b)
 // Boost's keeps its digits.
 inline constexpr Real CentroDaBetaPropria = 32;
 
-// Whether the tails at ponto are Boost's.
+// Whether the tails at ponto are Boost's: always where it has a closed
+// form, the arcsine law's (both shapes 1/2: F(1, 1)) or a power (a shape
+// of 1), which costs less than our fraction.
 inline bool CaudasDoBoost(Real a, Real b, const TPontoBeta& ponto)
 {
-    return FormasDoBoost(a, b) &&
-           !(FormasComunsDoBoost(a, b) && DesvioDoPrefatorBeta(a, b, ponto) <= CentroDaBetaPropria);
+    if (!FormasDoBoost(a, b))
+        return false;
+    if ((a == 0.5L && b == 0.5L) || a == 1 || b == 1)
+        return true;
+    return !(FormasComunsDoBoost(a, b) && DesvioDoPrefatorBeta(a, b, ponto) <= CentroDaBetaPropria);
 }
 
 // Where the search for the point x with P(X <= x) = p (inferior) or

@@ -162,8 +162,10 @@ struct TLeiBeta {
             const TRealDuplo lambda = DesvioDaMediaBeta(FAlfa, FBeta, ponto);
             return ((lambda.Alto - (ponto.Y.Alto - x)) + lambda.Baixo) / (x * ponto.Y.Alto);
         };
-        const auto lnRazao = [&](Real x, Real u) {
-            return u * inclinacao(x) + (FAlfa - 1) * LnUmMaisMenos(u / x) + (FBeta - 1) * LnUmMaisMenos(-u / (1 - x));
+        const auto lnRazao = [&](Real x) {
+            return [&, x, primeira = inclinacao(x)](Real u) {
+                return u * primeira + (FAlfa - 1) * LnUmMaisMenos(u / x) + (FBeta - 1) * LnUmMaisMenos(-u / (1 - x));
+            };
         };
         const Real largura = b - a;
         const Real flexao = std::fabs(largura * inclinacao(a)) +

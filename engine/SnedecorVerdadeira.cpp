@@ -173,10 +173,11 @@ struct TLeiSnedecor {
             const TRealDuplo lambda = DesvioDaMediaBeta(forma, outra, z);
             return TInclinacao{z.X.Alto, (lambda.Alto - 1) + lambda.Baixo};
         };
-        const auto lnRazao = [&](Real x, Real u) {
-            const TInclinacao i = inclinacao(x);
-            const Real t = u / x;
-            return t * i.Primeira + (forma - 1) * LnUmMaisMenos(t) - (forma + outra) * LnUmMaisMenos(t * i.Z);
+        const auto lnRazao = [&](Real x) {
+            return [&, x, i = inclinacao(x)](Real u) {
+                const Real t = u / x;
+                return t * i.Primeira + (forma - 1) * LnUmMaisMenos(t) - (forma + outra) * LnUmMaisMenos(t * i.Z);
+            };
         };
         const TInclinacao i = inclinacao(a);
         const Real t = (b - a) / a;

@@ -91,16 +91,16 @@ inline constexpr Real LongeDoCentro = 32;
 } // namespace quadratura
 
 // The integral over [a, b] of a density f taken whole only at the start x
-// of each stretch, and at the nodes x + u through lnRazao(x, u) =
-// ln(f(x + u) / f(x)), which a law with a closed form gives from a
-// logarithm or two where a whole f costs several times as much, the
-// offset u exact (a node rounded to a real would move by units of the last
-// place of its point). flexao bounds what the terms of ln f turn over
-// [a, b] all told; it sets the stretches. Empty where a stretch's start
-// has no finite positive density, where flexao calls for too many
-// stretches, or where the rule does not settle.
-template <typename Densidade, typename LnRazao>
-std::optional<Real> IntegralPorRazoes(const Densidade& densidade, const LnRazao& lnRazao, Real a, Real b,
+// of each stretch, and at the nodes x + u through the ratio's logarithm
+// lnRazaoDesde(x)(u) = ln(f(x + u) / f(x)), which a law with a closed form
+// gives from a logarithm or two where a whole f costs several times as
+// much, the offset u exact (a node rounded to a real would move by units
+// of the last place of its point). flexao bounds what the terms of ln f
+// turn over [a, b] all told; it sets the stretches. Empty where a
+// stretch's start has no finite positive density, where flexao calls for
+// too many stretches, or where the rule does not settle.
+template <typename Densidade, typename LnRazaoDesde>
+std::optional<Real> IntegralPorRazoes(const Densidade& densidade, const LnRazaoDesde& lnRazaoDesde, Real a, Real b,
                                       Real flexao)
 {
     using namespace quadratura;
@@ -116,8 +116,9 @@ std::optional<Real> IntegralPorRazoes(const Densidade& densidade, const LnRazao&
         const Real f = densidade(inicio);
         if (!(f > 0 && std::isfinite(f)))
             return std::nullopt;
+        const auto lnRazao = lnRazaoDesde(inicio);
         const std::optional<Real> integral =
-            IntegralDeGauss([&](Real u) { return std::exp(lnRazao(inicio, u)); }, fim - inicio);
+            IntegralDeGauss([&](Real u) { return std::exp(lnRazao(u)); }, fim - inicio);
         if (!integral)
             return std::nullopt;
         soma += f * *integral;

@@ -16,7 +16,7 @@ namespace {
 TEST(IntegralPorRazoes, SomaOsTrechosSemFalhas)
 {
     const auto densidade = [](Real x) { return std::exp(-x); };
-    const auto lnRazao = [](Real, Real u) { return -u; };
+    const auto lnRazao = [](Real) { return [](Real u) { return -u; }; };
     const struct {
         Real a;
         Real b;
