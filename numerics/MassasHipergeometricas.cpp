@@ -43,8 +43,9 @@ TRealDuplo LnTermoBinomial(std::int64_t x, std::int64_t m, std::int64_t a1, std:
 constexpr TRealDuplo LnDois{0xB17217F7D1CF79ACp-64L, -0xD871319FF0342543p-130L};
 
 // Steps after which a running sum takes its term afresh, so that the
-// roundings of the mass ratios cannot pile up.
-constexpr int PassosPorRenovacao = 1024;
+// roundings of the mass ratios cannot pile up: two a step, 2^11 units of
+// 2^-64 (1.1e-16) at most.
+constexpr std::int64_t PassosPorRenovacao = 1024;
 
 } // namespace
 
@@ -92,35 +93,56 @@ Real TMassasHipergeometricas::Massa(std::int64_t k, int escala) const
     return ExpDuplo(expoente + (ProdutoExato(vezes, LnDois.Alto) + TRealDuplo{vezes * LnDois.Baixo, 0}));
 }
 
-// The terms fall from x down, so the sum stops once they no longer count.
-Real TMassasHipergeometricas::SomaAbaixo(std::int64_t x) const
+// The terms fall away from the mode, so the sum stops once they no longer
+// count; four at a time, whose sum is added at once, so that the test waits
+// on one addition in four. The last few before the end of the support, fewer
+// than four, are added one by one.
+template <bool Abaixo>
+Real TMassasHipergeometricas::Soma(std::int64_t primeiro, std::int64_t renovacao, int escala) const
 {
-    Real termo = Massa(x);
+    constexpr std::int64_t Passo = Abaixo ? -1 : 1;
+    constexpr std::int64_t Lote = 4;
+    const auto razao = [&](std::int64_t k) { return Abaixo ? RazaoAbaixo(k) : RazaoAcima(k); };
+    const std::int64_t fim = Abaixo ? Menor() : Maior();
+    Real termo = Massa(primeiro, escala);
     Real soma = termo;
-    for (std::int64_t k = x, passos = 1; k > Menor(); --k, ++passos) {
-        termo = passos % PassosPorRenovacao == 0 ? Massa(k - 1) : termo * RazaoAbaixo(k);
-        const Real proxima = soma + termo;
+    std::int64_t k = primeiro;
+    std::int64_t lotes = renovacao / Lote;
+    while ((fim - k) * Passo >= Lote) {
+        const Real t1 = termo * razao(k);
+        const Real t2 = t1 * razao(k + Passo);
+        const Real t3 = t2 * razao(k + 2 * Passo);
+        termo = t3 * razao(k + 3 * Passo);
+        k += Lote * Passo;
+        const Real proxima = soma + ((t1 + t2) + (t3 + termo));
         if (proxima == soma)
-            break;
+            return soma;
         soma = proxima;
+        if (--lotes == 0) {
+            termo = Massa(k, escala);
+            lotes = renovacao / Lote;
+        }
+    }
+    for (; k != fim; k += Passo) {
+        termo *= razao(k);
+        soma += termo;
     }
     return soma;
 }
 
+Real TMassasHipergeometricas::SomaDe(std::int64_t primeiro, bool abaixo, std::int64_t renovacao, int escala) const
+{
+    return abaixo ? Soma<true>(primeiro, renovacao, escala) : Soma<false>(primeiro, renovacao, escala);
+}
+
+Real TMassasHipergeometricas::SomaAbaixo(std::int64_t x) const
+{
+    return Soma<true>(x, PassosPorRenovacao, 0);
+}
+
 Real TMassasHipergeometricas::SomaAcima(std::int64_t x) const
 {
-    if (x >= Maior())
-        return 0;
-    Real termo = Massa(x + 1);
-    Real soma = termo;
-    for (std::int64_t k = x + 1, passos = 1; k < Maior(); ++k, ++passos) {
-        termo = passos % PassosPorRenovacao == 0 ? Massa(k + 1) : termo * RazaoAcima(k);
-        const Real proxima = soma + termo;
-        if (proxima == soma)
-            break;
-        soma = proxima;
-    }
-    return soma;
+    return x >= Maior() ? 0 : Soma<false>(x + 1, PassosPorRenovacao, 0);
 }
 
 // Each probability summed on the far side of the mode, the other as its

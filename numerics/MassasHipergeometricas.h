@@ -42,6 +42,11 @@ public:
     Real CaudaEm(std::int64_t x) const;
     // ln P(X <= k) summed from k down (abaixo), or ln P(X >= k) from k up.
     Real LnSoma(std::int64_t k, bool abaixo) const;
+    // P(X <= primeiro) summed from it down (abaixo), or P(X >= primeiro)
+    // from it up, times 2^escala, each term from its neighbour's by the
+    // ratio and taken afresh every renovacao steps (a multiple of 4): on
+    // the far side of the mode.
+    Real SomaDe(std::int64_t primeiro, bool abaixo, std::int64_t renovacao, int escala) const;
 
 protected:
     const std::int64_t FPopulacao;
@@ -54,4 +59,6 @@ private:
     const TRealDuplo FExpoenteComum;
 
     TRealDuplo ExpoenteDaMassa(std::int64_t k) const;
+    template <bool Abaixo>
+    Real Soma(std::int64_t primeiro, std::int64_t renovacao, int escala) const;
 };

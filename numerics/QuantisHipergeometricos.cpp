@@ -32,7 +32,7 @@ bool Longe(Real soma, Real alvo)
 // step rounds twice, so a mass stays within 2^15 units of 2^-64 (2e-15), and
 // the some 2e5 additions of the longest search add at most 1e-14; both far
 // inside the 1e-13 at which a walk's sum counts as clear of its target. A
-// mass afresh costs as much as some thousand steps.
+// mass afresh costs as much as some hundreds of steps.
 constexpr std::int64_t PassosDaBusca = 16384;
 
 // Below this standard deviation the sums are short and the normal
@@ -54,47 +54,11 @@ int Escala(Real alvo)
     return alvo < std::ldexp(Real{1}, Fundo) ? Fundo - std::ilogb(alvo) : 0;
 }
 
-// P(X <= x) summed from primeiro down (Abaixo) or P(X >= primeiro) summed
-// up, as SomaAbaixo and SomaAcima do but with the terms taken afresh only
-// every PassosDaBusca steps, and four terms added at a time: the test of
-// whether they still count then waits on one addition in four. Times
-// 2^escala.
-template <bool Abaixo>
-Real Soma(const TMassasHipergeometricas& massas, std::int64_t primeiro, int escala)
-{
-    constexpr std::int64_t Passo = Abaixo ? -1 : 1;
-    constexpr std::int64_t Lote = 4;
-    static_assert(PassosDaBusca % Lote == 0);
-    const auto razao = [&](std::int64_t k) { return Abaixo ? massas.RazaoAbaixo(k) : massas.RazaoAcima(k); };
-    const std::int64_t fim = Abaixo ? massas.Menor() : massas.Maior();
-    Real termo = massas.Massa(primeiro, escala);
-    Real soma = termo;
-    std::int64_t k = primeiro;
-    while ((fim - k) * Passo >= Lote) {
-        if (k != primeiro && (k - primeiro) % PassosDaBusca == 0)
-            termo = massas.Massa(k, escala);
-        const Real t1 = termo * razao(k);
-        const Real t2 = t1 * razao(k + Passo);
-        const Real t3 = t2 * razao(k + 2 * Passo);
-        termo = t3 * razao(k + 3 * Passo);
-        k += Lote * Passo;
-        const Real proxima = soma + ((t1 + t2) + (t3 + termo));
-        if (proxima == soma)
-            return soma;
-        soma = proxima;
-    }
-    for (; k != fim; k += Passo) {
-        termo *= razao(k);
-        soma += termo;
-    }
-    return soma;
-}
-
 } // namespace
 
 Real TQuantisHipergeometricos::SomaDaBusca(std::int64_t primeiro, bool abaixo, int escala) const
 {
-    return abaixo ? Soma<true>(*this, primeiro, escala) : Soma<false>(*this, primeiro, escala);
+    return SomaDe(primeiro, abaixo, PassosDaBusca, escala);
 }
 
 // Each probability summed on the far side of the mode, the other as its
