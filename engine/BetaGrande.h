@@ -14,10 +14,10 @@ inline constexpr Real FormaGrandeBeta = 1000;
 // side of the mean no longer tells the smaller tail (Beta(1e-123, 1) has
 // P(X <= x) near 1 below its mean): Boost's incomplete beta holds its
 // digits there, though our own serves near the bulk of the common ones
-// (CaudasDoBoost). Elsewhere the values are BetaIncompleta's: Boost's lose about 2e-20 per unit of the larger shape
-// (it rounds 1 - x, and its power of it multiplies that error by the shape),
-// take milliseconds from about 1e10, and cost several times as much even
-// on ordinary shapes.
+// (CaudasDoBoost). Elsewhere the values are BetaIncompleta's: Boost's lose
+// about 2e-20 per unit of the larger shape (it rounds 1 - x, and its power
+// of it multiplies that error by the shape), take milliseconds from about
+// 1e10, and cost several times as much even on ordinary shapes.
 inline bool FormasDoBoost(Real a, Real b)
 {
     return std::fmin(a, b) < 1 && std::fmax(a, b) <= FormaGrandeBeta;

@@ -19,10 +19,6 @@ constexpr int LimitePassos = 400;
 // without a look at the tail there.
 constexpr Real PertoDoAlvo = 0x1p-24L;
 
-} // namespace
-
-namespace {
-
 // About the distance in ln x from 1 to the largest real below it.
 constexpr Real JuntoDeUm = std::numeric_limits<Real>::epsilon() / 2;
 
@@ -101,14 +97,6 @@ Real InverteCaudaMenor(const std::function<TPontoDaCauda(Real, bool)>& avalia, R
 {
     const bool menor = p <= 0.5L ? inferior : !inferior;
     return Busca([&](Real x) { return avalia(x, menor); }, p <= 0.5L ? p : 1 - p, inicio, maior, menor);
-}
-
-Real InverteCaudaMenor(const std::function<Real(Real)>& acumulada, const std::function<Real(Real)>& cauda,
-                       const std::function<Real(Real)>& densidade, Real p, Real inicio, Real maior, bool inferior)
-{
-    if (p <= 0.5L)
-        return InverteCauda(inferior ? acumulada : cauda, densidade, p, inicio, maior, inferior);
-    return InverteCauda(inferior ? cauda : acumulada, densidade, 1 - p, inicio, maior, !inferior);
 }
 
 bool ProbabilidadeConfere(Real obtida, Real alvo)
