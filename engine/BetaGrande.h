@@ -14,10 +14,10 @@ inline constexpr Real FormaGrandeBeta = 1000;
 // side of the mean no longer tells the smaller tail (Beta(1e-123, 1) has
 // P(X <= x) near 1 below its mean): Boost's incomplete beta holds its
 // digits there, though our own serves near the bulk of the common ones
-// (CaudasDoBoost). Elsewhere the values are BetaIncompleta's: Boost's lose about 2e-20 per unit of the larger shape
-// (it rounds 1 - x, and its power of it multiplies that error by the shape),
-// take milliseconds from about 1e10, and cost several times as much even
-// on ordinary shapes.
+// (CaudasDoBoost). Elsewhere the values are BetaIncompleta's: Boost's lose
+// about 2e-20 per unit of the larger shape (it rounds 1 - x, and its power
+// of it multiplies that error by the shape), take milliseconds from about
+// 1e10, and cost several times as much even on ordinary shapes.
 inline bool FormasDoBoost(Real a, Real b)
 {
     return std::fmin(a, b) < 1 && std::fmax(a, b) <= FormaGrandeBeta;
@@ -42,11 +42,16 @@ inline bool FormasComunsDoBoost(Real a, Real b)
 // Boost's keeps its digits.
 inline constexpr Real CentroDaBetaPropria = 32;
 
-// Whether the tails at ponto are Boost's.
+// Whether the tails at ponto are Boost's: always where it has a closed
+// form, the arcsine law's (both shapes 1/2: F(1, 1)) or a power (a shape
+// of 1), which costs less than our fraction.
 inline bool CaudasDoBoost(Real a, Real b, const TPontoBeta& ponto)
 {
-    return FormasDoBoost(a, b) &&
-           !(FormasComunsDoBoost(a, b) && DesvioDoPrefatorBeta(a, b, ponto) <= CentroDaBetaPropria);
+    if (!FormasDoBoost(a, b))
+        return false;
+    if ((a == 0.5L && b == 0.5L) || a == 1 || b == 1)
+        return true;
+    return !(FormasComunsDoBoost(a, b) && DesvioDoPrefatorBeta(a, b, ponto) <= CentroDaBetaPropria);
 }
 
 // Where the search for the point x with P(X <= x) = p (inferior) or

@@ -4,6 +4,7 @@
 #include "BetaIncompleta.h"
 #include "CaudasDaBetaDeBoost.h"
 #include "InversaDeCauda.h"
+#include "LnUmMais.h"
 #include "PoliticaBoost.h"
 #include "Quadratura.h"
 #include "VerdadeiraDe.h"
@@ -146,18 +147,30 @@ struct TLeiBeta {
     Real LnCauda(Real x) const { return LnBetaIncompleta(FAlfa, FBeta, PontoBeta(x)).Superior; }
     // An interval too narrow for its tails, from the density at each
     // stretch's start and its ratios to it there,
-    // f(x + u) / f(x) = (1 + u/x)^(alfa - 1) (1 - u/(1 - x))^(beta - 1);
-    // on our own shapes, only near enough to the bulk (LongeDoCentro).
+    // f(x + u) / f(x) = (1 + u/x)^(alfa - 1) (1 - u/(1 - x))^(beta - 1),
+    // whose logarithm's first order, u (lambda - (1 - 2x)) / (x (1 - x))
+    // with lambda = alfa - (alfa + beta) x, is formed apart (its two terms
+    // nearly cancel for large shapes); on our own shapes, only near enough
+    // to the bulk (LongeDoCentro).
     std::optional<Real> IntegralDaDensidade(Real a, Real b) const
     {
-        const auto lnRazao = [&](Real x, Real u) {
-            return (FAlfa - 1) * std::log1p(u / x) + (FBeta - 1) * std::log1p(-u / (1 - x));
-        };
-        if (!FormasDoBoost(FAlfa, FBeta) && !(DesvioDoPrefatorBeta(FAlfa, FBeta, PontoBeta(a)) <=
-                                                  quadratura::LongeDoCentro))
+        if (!FormasDoBoost(FAlfa, FBeta) &&
+            !(DesvioDoPrefatorBeta(FAlfa, FBeta, PontoBeta(a)) <= quadratura::LongeDoCentro))
             return std::nullopt;
-        const Real flexao =
-            std::fabs(FAlfa - 1) * std::log(b / a) + std::fabs(FBeta - 1) * std::log((1 - a) / (1 - b));
+        const auto inclinacao = [&](Real x) {
+            const TPontoBeta ponto = PontoBeta(x);
+            const TRealDuplo lambda = DesvioDaMediaBeta(FAlfa, FBeta, ponto);
+            return ((lambda.Alto - (ponto.Y.Alto - x)) + lambda.Baixo) / (x * ponto.Y.Alto);
+        };
+        const auto lnRazao = [&](Real x) {
+            return [&, x, primeira = inclinacao(x)](Real u) {
+                return u * primeira + (FAlfa - 1) * LnUmMaisMenos(u / x) + (FBeta - 1) * LnUmMaisMenos(-u / (1 - x));
+            };
+        };
+        const Real largura = b - a;
+        const Real flexao = std::fabs(largura * inclinacao(a)) +
+                            std::fabs(FAlfa - 1) * (largura / a) * (largura / a) +
+                            std::fabs(FBeta - 1) * (largura / (1 - b)) * (largura / (1 - b));
         return IntegralPorRazoes([&](Real x) { return Densidade(x); }, lnRazao, a, b, flexao);
     }
 

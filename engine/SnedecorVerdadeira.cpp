@@ -4,6 +4,7 @@
 #include "BetaIncompleta.h"
 #include "CaudasDaBetaDeBoost.h"
 #include "InversaDeCauda.h"
+#include "LnUmMais.h"
 #include "PoliticaBoost.h"
 #include "Quadratura.h"
 #include "VerdadeiraDe.h"
@@ -151,20 +152,36 @@ struct TLeiSnedecor {
     }
 
     // An interval too narrow for its tails, from the density at each
-    // stretch's start and its ratios to it there, with a = d1/2, b = d2/2:
-    // f(x + u) / f(x) = (1 + u/x)^(a - 1) (1 + d1 u/(d2 + d1 x))^-(a + b);
-    // on our own shapes, only near enough to the bulk (LongeDoCentro).
+    // stretch's start and its ratios to it there, with a = d1/2, b = d2/2,
+    // t = u/x and z the point of Z:
+    // f(x + u) / f(x) = (1 + t)^(a - 1) (1 + t z)^-(a + b), whose
+    // logarithm's first order, t (lambda - 1) with lambda = a - (a + b) z,
+    // is formed apart (its two terms nearly cancel for large a); on our own
+    // shapes, only near enough to the bulk (LongeDoCentro).
     std::optional<Real> IntegralDaDensidade(Real a, Real b) const
     {
-        const Real forma = FD1 / 2, soma = (FD1 + FD2) / 2;
-        const auto lnRazao = [&](Real x, Real u) {
-            return (forma - 1) * std::log1p(u / x) - soma * std::log1p(FD1 * u / (FD2 + FD1 * x));
-        };
-        if (!FormasDoBoost(forma, FD2 / 2) &&
-            !(DesvioDoPrefatorBeta(forma, FD2 / 2, PontoDaBeta(FD1, FD2, a)) <= quadratura::LongeDoCentro))
+        const Real forma = FD1 / 2, outra = FD2 / 2;
+        if (!FormasDoBoost(forma, outra) &&
+            !(DesvioDoPrefatorBeta(forma, outra, PontoDaBeta(FD1, FD2, a)) <= quadratura::LongeDoCentro))
             return std::nullopt;
-        const Real flexao =
-            std::fabs(forma - 1) * std::log(b / a) + soma * std::log((FD2 + FD1 * b) / (FD2 + FD1 * a));
+        struct TInclinacao {
+            Real Z;
+            Real Primeira;
+        };
+        const auto inclinacao = [&](Real x) {
+            const TPontoBeta z = PontoDaBeta(FD1, FD2, x);
+            const TRealDuplo lambda = DesvioDaMediaBeta(forma, outra, z);
+            return TInclinacao{z.X.Alto, (lambda.Alto - 1) + lambda.Baixo};
+        };
+        const auto lnRazao = [&](Real x) {
+            return [&, x, i = inclinacao(x)](Real u) {
+                const Real t = u / x;
+                return t * i.Primeira + (forma - 1) * LnUmMaisMenos(t) - (forma + outra) * LnUmMaisMenos(t * i.Z);
+            };
+        };
+        const TInclinacao i = inclinacao(a);
+        const Real t = (b - a) / a;
+        const Real flexao = std::fabs(t * i.Primeira) + std::fabs(forma - 1) * t * t + (forma + outra) * t * t;
         return IntegralPorRazoes([&](Real x) { return Densidade(x); }, lnRazao, a, b, flexao);
     }
 

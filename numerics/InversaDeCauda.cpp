@@ -19,10 +19,6 @@ constexpr int LimitePassos = 400;
 // without a look at the tail there.
 constexpr Real PertoDoAlvo = 0x1p-24L;
 
-} // namespace
-
-namespace {
-
 // About the distance in ln x from 1 to the largest real below it.
 constexpr Real JuntoDeUm = std::numeric_limits<Real>::epsilon() / 2;
 
@@ -62,8 +58,10 @@ Real Busca(const std::function<TPontoDaCauda(Real)>& avalia, Real p, Real inicio
         const Real inclinacao = (inferior ? 1 : -1) * x * ponto.Densidade / ponto.Probabilidade;
         const Real newton = h / inclinacao;
         const Real halley = newton / (1 - newton * (1 + ponto.Elasticidade - inclinacao) / 2);
-        const bool deHalley = std::isfinite(halley) && std::fabs(halley) <= 2 * std::fabs(newton) &&
-                              std::fabs(newton) <= 2 * std::fabs(halley);
+        // Halley's step bends Newton's by a factor; far from the target the
+        // bend can pass 2 or turn the step back, and Newton's serves.
+        const Real fator = halley / newton;
+        const bool deHalley = fator >= 0.5L && fator <= 2;
         // A step too small to move u ends the search, a step checked before
         // the bracket: u is itself an end of the bracket, so such a step
         // looks as if it left it.
@@ -99,14 +97,6 @@ Real InverteCaudaMenor(const std::function<TPontoDaCauda(Real, bool)>& avalia, R
 {
     const bool menor = p <= 0.5L ? inferior : !inferior;
     return Busca([&](Real x) { return avalia(x, menor); }, p <= 0.5L ? p : 1 - p, inicio, maior, menor);
-}
-
-Real InverteCaudaMenor(const std::function<Real(Real)>& acumulada, const std::function<Real(Real)>& cauda,
-                       const std::function<Real(Real)>& densidade, Real p, Real inicio, Real maior, bool inferior)
-{
-    if (p <= 0.5L)
-        return InverteCauda(inferior ? acumulada : cauda, densidade, p, inicio, maior, inferior);
-    return InverteCauda(inferior ? cauda : acumulada, densidade, 1 - p, inicio, maior, !inferior);
 }
 
 bool ProbabilidadeConfere(Real obtida, Real alvo)

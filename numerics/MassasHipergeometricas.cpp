@@ -39,34 +39,30 @@ TRealDuplo LnTermoBinomial(std::int64_t x, std::int64_t m, std::int64_t a1, std:
     return TRealDuplo{correcao, 0} - DesvioRacional(x, a1, d) - DesvioRacional(m - x, a2, d);
 }
 
-// ln of the mass at k, C(K, k) C(N - K, n - k) / C(N, n), as three binomial
-// terms with p = n/N: the powers of p and q cancel between them.
-TRealDuplo ExpoenteDaMassa(std::int64_t N, std::int64_t K, std::int64_t n, std::int64_t k)
-{
-    return LnTermoBinomial(k, K, K * n, K * (N - n), N) +
-           LnTermoBinomial(n - k, N - K, (N - K) * n, (N - K) * (N - n), N) -
-           LnTermoBinomial(n, N, N * n, N * (N - n), N);
-}
+// ln 2 as a double real: the nearest real and what it leaves.
+constexpr TRealDuplo LnDois{0xB17217F7D1CF79ACp-64L, -0xD871319FF0342543p-130L};
 
 // Steps after which a running sum takes its term afresh, so that the
-// roundings of the mass ratios cannot pile up.
-constexpr int PassosPorRenovacao = 1024;
+// roundings of the mass ratios cannot pile up: two a step, 2^11 units of
+// 2^-64 (1.1e-16) at most.
+constexpr std::int64_t PassosPorRenovacao = 1024;
 
 } // namespace
 
 TMassasHipergeometricas::TMassasHipergeometricas(std::int64_t populacao, std::int64_t sucessos, std::int64_t retiradas)
-    : FPopulacao(populacao), FSucessos(sucessos), FRetiradas(retiradas)
+    : FPopulacao(populacao), FSucessos(sucessos), FRetiradas(retiradas),
+      FExpoenteComum(LnTermoBinomial(retiradas, populacao, populacao * retiradas,
+                                     populacao * (populacao - retiradas), populacao))
 {
 }
 
-std::int64_t TMassasHipergeometricas::Menor() const
+// ln of the mass at k, C(K, k) C(N - K, n - k) / C(N, n), as three binomial
+// terms with p = n/N: the powers of p and q cancel between them.
+TRealDuplo TMassasHipergeometricas::ExpoenteDaMassa(std::int64_t k) const
 {
-    return std::max<std::int64_t>(0, FRetiradas + FSucessos - FPopulacao);
-}
-
-std::int64_t TMassasHipergeometricas::Maior() const
-{
-    return std::min(FRetiradas, FSucessos);
+    const std::int64_t N = FPopulacao, K = FSucessos, n = FRetiradas;
+    return LnTermoBinomial(k, K, K * n, K * (N - n), N) +
+           LnTermoBinomial(n - k, N - K, (N - K) * n, (N - K) * (N - n), N) - FExpoenteComum;
 }
 
 // floor((n + 1)(K + 1)/(N + 2)); when that ratio is whole the mass just
@@ -84,56 +80,69 @@ std::int64_t TMassasHipergeometricas::PontoDaModa() const
 // precision.
 Real TMassasHipergeometricas::LnMassa(std::int64_t k) const
 {
-    const TRealDuplo ln = ExpoenteDaMassa(FPopulacao, FSucessos, FRetiradas, k);
+    const TRealDuplo ln = ExpoenteDaMassa(k);
     return ln.Alto + ln.Baixo;
 }
 
-Real TMassasHipergeometricas::Massa(std::int64_t k) const
+Real TMassasHipergeometricas::Massa(std::int64_t k, int escala) const
 {
-    return ExpDuplo(ExpoenteDaMassa(FPopulacao, FSucessos, FRetiradas, k));
+    const TRealDuplo expoente = ExpoenteDaMassa(k);
+    if (escala == 0)
+        return ExpDuplo(expoente);
+    const Real vezes = static_cast<Real>(escala);
+    return ExpDuplo(expoente + (ProdutoExato(vezes, LnDois.Alto) + TRealDuplo{vezes * LnDois.Baixo, 0}));
 }
 
-Real TMassasHipergeometricas::RazaoAcima(std::int64_t k) const
+// The terms fall away from the mode, so the sum stops once they no longer
+// count; four at a time, whose sum is added at once, so that the test waits
+// on one addition in four. The last few before the end of the support, fewer
+// than four, are added one by one.
+template <bool Abaixo>
+Real TMassasHipergeometricas::Soma(std::int64_t primeiro, std::int64_t renovacao, int escala) const
 {
-    const std::int64_t N = FPopulacao, K = FSucessos, n = FRetiradas;
-    return static_cast<Real>((K - k) * (n - k)) / static_cast<Real>((k + 1) * (N - K - n + k + 1));
-}
-
-Real TMassasHipergeometricas::RazaoAbaixo(std::int64_t k) const
-{
-    const std::int64_t N = FPopulacao, K = FSucessos, n = FRetiradas;
-    return static_cast<Real>(k * (N - K - n + k)) / static_cast<Real>((K - k + 1) * (n - k + 1));
-}
-
-// The terms fall from x down, so the sum stops once they no longer count.
-Real TMassasHipergeometricas::SomaAbaixo(std::int64_t x) const
-{
-    Real termo = Massa(x);
+    constexpr std::int64_t Passo = Abaixo ? -1 : 1;
+    constexpr std::int64_t Lote = 4;
+    const auto razao = [&](std::int64_t k) { return Abaixo ? RazaoAbaixo(k) : RazaoAcima(k); };
+    const std::int64_t fim = Abaixo ? Menor() : Maior();
+    Real termo = Massa(primeiro, escala);
     Real soma = termo;
-    for (std::int64_t k = x, passos = 1; k > Menor(); --k, ++passos) {
-        termo = passos % PassosPorRenovacao == 0 ? Massa(k - 1) : termo * RazaoAbaixo(k);
-        const Real proxima = soma + termo;
+    std::int64_t k = primeiro;
+    std::int64_t lotes = renovacao / Lote;
+    while ((fim - k) * Passo >= Lote) {
+        const Real t1 = termo * razao(k);
+        const Real t2 = t1 * razao(k + Passo);
+        const Real t3 = t2 * razao(k + 2 * Passo);
+        termo = t3 * razao(k + 3 * Passo);
+        k += Lote * Passo;
+        const Real proxima = soma + ((t1 + t2) + (t3 + termo));
         if (proxima == soma)
-            break;
+            return soma;
         soma = proxima;
+        if (--lotes == 0) {
+            termo = Massa(k, escala);
+            lotes = renovacao / Lote;
+        }
+    }
+    for (; k != fim; k += Passo) {
+        termo *= razao(k);
+        soma += termo;
     }
     return soma;
+}
+
+Real TMassasHipergeometricas::SomaDe(std::int64_t primeiro, bool abaixo, std::int64_t renovacao, int escala) const
+{
+    return abaixo ? Soma<true>(primeiro, renovacao, escala) : Soma<false>(primeiro, renovacao, escala);
+}
+
+Real TMassasHipergeometricas::SomaAbaixo(std::int64_t x) const
+{
+    return Soma<true>(x, PassosPorRenovacao, 0);
 }
 
 Real TMassasHipergeometricas::SomaAcima(std::int64_t x) const
 {
-    if (x >= Maior())
-        return 0;
-    Real termo = Massa(x + 1);
-    Real soma = termo;
-    for (std::int64_t k = x + 1, passos = 1; k < Maior(); ++k, ++passos) {
-        termo = passos % PassosPorRenovacao == 0 ? Massa(k + 1) : termo * RazaoAcima(k);
-        const Real proxima = soma + termo;
-        if (proxima == soma)
-            break;
-        soma = proxima;
-    }
-    return soma;
+    return x >= Maior() ? 0 : Soma<false>(x + 1, PassosPorRenovacao, 0);
 }
 
 // Each probability summed on the far side of the mode, the other as its

@@ -76,9 +76,10 @@ namespace quadratura {
 
 // The most that ln f may turn over one stretch of IntegralPorRazoes,
 // counting its terms apart: each node's ratio is then within some 8 units
-// of 1e-19 of its own, and the rule converges at once.
+// of 1e-19 of its own, and the rule converges at once. Beyond a few
+// stretches the contract's rule costs no more.
 inline constexpr Real FlexaoPorTrecho = 8;
-inline constexpr Real MaximoDeTrechos = 64;
+inline constexpr Real MaximoDeTrechos = 4;
 
 // How far below its bulk (in ln of the ratio) the density of a law may
 // lie for IntegralPorRazoes to serve it: beyond, a density's own error
@@ -90,16 +91,16 @@ inline constexpr Real LongeDoCentro = 32;
 } // namespace quadratura
 
 // The integral over [a, b] of a density f taken whole only at the start x
-// of each stretch, and at the nodes x + u through lnRazao(x, u) =
-// ln(f(x + u) / f(x)), which a law with a closed form gives from a
-// logarithm or two where a whole f costs several times as much, the
-// offset u exact (a node rounded to a real would move by units of the last
-// place of its point). flexao bounds what the terms of ln f turn over
-// [a, b] all told; it sets the stretches. Empty where a stretch's start
-// has no finite positive density, where flexao calls for too many
-// stretches, or where the rule does not settle.
-template <typename Densidade, typename LnRazao>
-std::optional<Real> IntegralPorRazoes(const Densidade& densidade, const LnRazao& lnRazao, Real a, Real b,
+// of each stretch, and at the nodes x + u through the ratio's logarithm
+// lnRazaoDesde(x)(u) = ln(f(x + u) / f(x)), which a law with a closed form
+// gives from a logarithm or two where a whole f costs several times as
+// much, the offset u exact (a node rounded to a real would move by units
+// of the last place of its point). flexao bounds what the terms of ln f
+// turn over [a, b] all told; it sets the stretches. Empty where a
+// stretch's start has no finite positive density, where flexao calls for
+// too many stretches, or where the rule does not settle.
+template <typename Densidade, typename LnRazaoDesde>
+std::optional<Real> IntegralPorRazoes(const Densidade& densidade, const LnRazaoDesde& lnRazaoDesde, Real a, Real b,
                                       Real flexao)
 {
     using namespace quadratura;
@@ -115,8 +116,9 @@ std::optional<Real> IntegralPorRazoes(const Densidade& densidade, const LnRazao&
         const Real f = densidade(inicio);
         if (!(f > 0 && std::isfinite(f)))
             return std::nullopt;
+        const auto lnRazao = lnRazaoDesde(inicio);
         const std::optional<Real> integral =
-            IntegralDeGauss([&](Real u) { return std::exp(lnRazao(inicio, u)); }, fim - inicio);
+            IntegralDeGauss([&](Real u) { return std::exp(lnRazao(u)); }, fim - inicio);
         if (!integral)
             return std::nullopt;
         soma += f * *integral;
