@@ -36,9 +36,10 @@ Real LnUmMenosExp(Real d)
 
 } // namespace
 
-// Failures of the numerical routines (Boost's among them) never reach the
-// user in their own words: each becomes one message naming the quantity. So
-// does a result that is not a number.
+// Failures of the numerical routines (Boost's and our kernels' own, which
+// speak English) never reach the user in their own words: each becomes one
+// message naming the quantity. So does a result that is not a number. The
+// engine's own messages, already the page's, pass as they are.
 template <typename Calculo>
 auto TVerdadeira::Avalia(const char* quantidade, Calculo calculo) const
 {
@@ -55,6 +56,8 @@ auto TVerdadeira::Avalia(const char* quantidade, Calculo calculo) const
                 throw falha();
         }
         return resultado;
+    } catch (const EMathError&) {
+        throw falha();
     } catch (const Exception&) {
         throw;
     } catch (const std::exception&) {

@@ -2,6 +2,7 @@
 // probabilities strictly between 0 and 1, points outside the support.
 
 #include "Fabrica.h"
+#include "VerdadeiraDe.h"
 
 #include "Desfecho.h"
 #include "Exceptions.h"
@@ -13,6 +14,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -117,6 +119,41 @@ TEST(Verdadeira, TurnsBoostsFailureIntoThePagesMessage)
         FAIL() << "calculou";
     } catch (const Exception& falha) {
         EXPECT_EQ(falha.Message(), "Gama: Não foi possível calcular o quantil para estes valores");
+    }
+}
+
+// A law whose kernels give up in their own words: the arithmetic's fixed
+// message and a routine's own rule.
+struct TLeiQueDesiste {
+    static constexpr bool Discreta = false;
+    Real Minimo() const { return 0; }
+    Real Maximo() const { return 1; }
+    Real Densidade(Real) const { throw EOverflow(); }
+    Real Acumulada(Real) const { throw EMathError("Tail inverse did not converge"); }
+    Real Cauda(Real) const { return 0.5L; }
+    Real Quantil(Real) const { throw EZeroDivide(); }
+    Real QuantilSuperior(Real p) const { return 1 - p; }
+    std::optional<Real> Media() const { return 0.5L; }
+    std::optional<Real> Variancia() const { return 1 / 12.0L; }
+    std::optional<Real> Moda() const { return std::nullopt; }
+};
+
+TEST(Verdadeira, TurnsTheKernelsOwnWordsIntoThePagesMessage)
+{
+    const TVerdadeiraDe<TLeiQueDesiste> lei("Uniforme");
+    const std::pair<std::function<void()>, const char*> casos[] = {
+        {[&] { lei.Densidade(0.5L); }, "Uniforme: Não foi possível calcular a densidade para estes valores"},
+        {[&] { lei.Acumulada(0.5L); },
+         "Uniforme: Não foi possível calcular a probabilidade acumulada para estes valores"},
+        {[&] { lei.Quantil(0.5L); }, "Uniforme: Não foi possível calcular o quantil para estes valores"},
+    };
+    for (const auto& [calculo, mensagem] : casos) {
+        try {
+            calculo();
+            ADD_FAILURE() << mensagem << ": calculou";
+        } catch (const Exception& falha) {
+            EXPECT_EQ(falha.Message(), mensagem);
+        }
     }
 }
 
