@@ -87,6 +87,10 @@ struct TLeiBeta {
     // near 0, for tiny alfa) keeps its digits.
     Real QuantilDaBeta(Real p, bool inferior) const
     {
+        // A symmetric law's middle is 1/2; with tiny shapes the tails round
+        // to 1/2 over most of (0, 1), and the search would stop anywhere.
+        if (FAlfa == FBeta && p == 0.5L)
+            return 0.5L;
         // x f'(x) / f(x) = (alfa - 1) - (beta - 1) x / (1 - x).
         const auto elasticidade = [&](Real x, Real y) { return (FAlfa - 1) - (FBeta - 1) * (x / y); };
         if (FormasComunsDoBoost(FAlfa, FBeta)) {

@@ -75,6 +75,11 @@ struct TLeiSnedecor {
     // uncommon shapes (see FormasComunsDoBoost).
     Real QuantilDaF(Real p, bool inferior) const
     {
+        // X and 1/X share one law where d1 = d2, so its middle is 1; with
+        // tiny degrees of freedom the tails round to 1/2 over decades around
+        // it, and the search would stop anywhere there.
+        if (FD1 == FD2 && p == 0.5L)
+            return 1;
         const Real a = FD1 / 2, b = FD2 / 2;
         // x f'(x) / f(x) = (a - 1) - (a + b) z, z the point of Z.
         const auto elasticidade = [&](Real z) { return (a - 1) - (a + b) * z; };

@@ -266,6 +266,12 @@ TEST(Verdadeira, ShapesUpToTheTopOfTheRangeAreAnswered)
         // 3 over the median of chi-squared with 3 degrees of freedom.
         {"f", 1e20L, 3, [](const TVerdadeira& d) { return d.QuantilSuperior(0.5L); }, 1.26797680220044211847158585149L},
         {"f", 2e10L, 2e10L, [](const TVerdadeira& d) { return d.Acumulada(1); }, 0.5L},
+        // And at the bottom: symmetric laws whose tails round to 1/2 over
+        // most of the support keep their middle.
+        {"beta", 1e-300L, 1e-300L, mediana, 0.5L},
+        {"beta", 1e-20L, 1e-20L, [](const TVerdadeira& d) { return d.Quantil(0.5L); }, 0.5L},
+        {"f", 1e-20L, 1e-20L, mediana, 1},
+        {"f", 1e-300L, 1e-300L, [](const TVerdadeira& d) { return d.QuantilSuperior(0.5L); }, 1},
     };
     for (const auto& c : casos) {
         const auto d = CriaVerdadeira(*PaginaDoComando(c.comando), c.p1, c.p2, 0);
