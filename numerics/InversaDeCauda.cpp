@@ -68,15 +68,19 @@ Real Busca(const std::function<TPontoDaCauda(Real)>& avalia, Real p, Real inicio
         const auto parado = [u](Real proximo) {
             return std::fabs(proximo - u) <= 4 * std::numeric_limits<Real>::epsilon() * std::fmax(1.0L, std::fabs(u));
         };
+        // The last step may pass the top of a bounded support by a unit of
+        // the last place (Beta(1.1e17, 0.095), whose median is 1 - 4e-21):
+        // the point stays inside.
+        const auto dentro = [maior](Real v) { return std::fmin(std::exp(v), maior); };
         Real proximo = u - (deHalley ? halley : newton);
         if (std::isfinite(proximo) && parado(proximo))
-            return std::exp(proximo);
+            return dentro(proximo);
         if (!std::isfinite(proximo) || proximo <= abaixo || proximo >= acima)
             proximo = Meio(abaixo, acima);
         else if (deHalley && std::fabs(h) <= PertoDoAlvo)
-            return std::exp(proximo);
+            return dentro(proximo);
         if (parado(proximo))
-            return std::exp(proximo);
+            return dentro(proximo);
         u = proximo;
     }
     throw EMathError("Tail inverse did not converge");

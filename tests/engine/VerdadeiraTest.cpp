@@ -279,6 +279,19 @@ TEST(Verdadeira, ShapesUpToTheTopOfTheRangeAreAnswered)
     }
 }
 
+// Beta(1.1e17, 0.095) has its median at 1 - 4e-21, which rounds to 1: the
+// search's last step, a unit of the last place long, had passed the top of
+// the support (1 + 1.1e-19).
+TEST(Verdadeira, QuantilesNearTheTopOfABoundedSupportStayInside)
+{
+    const auto beta = CriaVerdadeira(*PaginaDoComando("beta"), 109596055058500159.414L, 0.0953125953732559595168L, 0);
+    for (const Real p : {0.3L, 0.5L, 0.7L}) {
+        EXPECT_LE(beta->Quantil(p), 1) << static_cast<double>(p);
+        EXPECT_LE(beta->QuantilSuperior(p), 1) << static_cast<double>(p);
+    }
+    EXPECT_LE(beta->Mediana(), 1);
+}
+
 } // namespace
 
 namespace {
