@@ -27,8 +27,8 @@ inline bool FormasDoBoost(Real a, Real b)
 // search for a quantile starts at InicioDoQuantilBeta and steers by the
 // density's elasticity, a few of Boost's tails in all. Below, the mass
 // crowds at an end so closely that quantiles leave the range (F with
-// d1 = 4.6e-20 at 0.3: below the smallest real), and Boost's inverse,
-// checked, gives the start and its failures the message.
+// d1 = 4.6e-20 at 0.3: below the smallest real), and the search starts
+// from the tails' leading terms.
 inline bool FormasComunsDoBoost(Real a, Real b)
 {
     return FormasDoBoost(a, b) && std::fmin(a, b) >= 0.25L;

@@ -104,21 +104,15 @@ struct TLeiBeta {
             return InverteCaudaMenor(avalia, p, InicioDoQuantilBeta(FAlfa, FBeta, p, inferior).X.Alto, 1, inferior);
         }
         if (FormasDoBoost(FAlfa, FBeta)) {
-            // Boost's inverse where it lands near p, else the lower tail's
-            // leading term, P(X <= x) ~ x^alfa / (alfa B(alfa, beta)), or the
-            // mean; Newton's step, on Boost's own density.
+            // From the lower tail's leading term, P(X <= x) ~ x^alfa / (alfa
+            // B(alfa, beta)), or the mean; Newton's step, on Boost's own
+            // density. Not from Boost's inverse: on tiny shapes its bracketing
+            // can run on without end once its steps are spent.
             const auto acumulada = [&](Real x) { return Acumulada(x); };
             const auto cauda = [&](Real x) { return Cauda(x); };
-            const Lei lei(FAlfa, FBeta);
-            const Real inicio =
-                inferior ? InicioConferido([&] { return quantile(lei, p); }, acumulada, p,
-                                           [&] {
-                                               const PoliticaVerdadeira politica;
-                                               return std::pow(p * FAlfa * boost::math::beta(FAlfa, FBeta, politica),
-                                                               1 / FAlfa);
-                                           })
-                         : InicioConferido([&] { return quantile(complement(lei, p)); }, cauda, p,
-                                           [&] { return FAlfa / (FAlfa + FBeta); });
+            const PoliticaVerdadeira politica;
+            const Real inicio = inferior ? std::pow(p * FAlfa * boost::math::beta(FAlfa, FBeta, politica), 1 / FAlfa)
+                                         : FAlfa / (FAlfa + FBeta);
             const auto avalia = [&](Real x, bool menor) {
                 return TPontoDaCauda{menor ? acumulada(x) : cauda(x), Densidade(x),
                                      std::numeric_limits<Real>::quiet_NaN()};

@@ -100,23 +100,16 @@ struct TLeiSnedecor {
             return InverteCaudaMenor(avalia, p, inicio(), Infinito, inferior);
         }
         if (FormasDoBoost(a, b)) {
-            // Boost's inverse where it lands near p, else the tails' leading
-            // terms: with B = B(a, b), P(X <= x) ~ (d1 x/d2)^a / (a B) and
-            // P(X > x) ~ (d2/(d1 x))^b / (b B); Newton's step, on Boost's own
-            // density.
+            // From the tails' leading terms: with B = B(a, b),
+            // P(X <= x) ~ (d1 x/d2)^a / (a B) and P(X > x) ~ (d2/(d1 x))^b /
+            // (b B); Newton's step, on Boost's own density. Not from Boost's
+            // inverse: on tiny degrees of freedom (d1 = 5e-315, d2 = 1e-4929)
+            // its bracketing can run on for minutes once its steps are spent.
             const auto acumulada = [&](Real x) { return Acumulada(x); };
             const auto cauda = [&](Real x) { return Cauda(x); };
-            const Lei lei(FD1, FD2);
             const PoliticaVerdadeira politica;
-            const Real x0 =
-                inferior ? InicioConferido([&] { return quantile(lei, p); }, acumulada, p,
-                                           [&] {
-                                               return FD2 / FD1 *
-                                                      std::pow(p * a * boost::math::beta(a, b, politica), 1 / a);
-                                           })
-                         : InicioConferido([&] { return quantile(complement(lei, p)); }, cauda, p, [&] {
-                               return FD2 / FD1 / std::pow(p * b * boost::math::beta(a, b, politica), 1 / b);
-                           });
+            const Real x0 = inferior ? FD2 / FD1 * std::pow(p * a * boost::math::beta(a, b, politica), 1 / a)
+                                     : FD2 / FD1 / std::pow(p * b * boost::math::beta(a, b, politica), 1 / b);
             const auto avalia = [&](Real x, bool menor) {
                 return TPontoDaCauda{menor ? acumulada(x) : cauda(x), Densidade(x),
                                      std::numeric_limits<Real>::quiet_NaN()};

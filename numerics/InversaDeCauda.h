@@ -3,11 +3,11 @@
 // The point where a tail probability of a continuous distribution meets a
 // given p, to its last digits: Boost's inverse of the incomplete beta
 // function gives up in the far tails (it stalls for shapes below 1 and p far
-// below 1e-50) and elsewhere may land near the point without reaching it.
+// below 1e-50), on tiny shapes may run for minutes, and elsewhere may land
+// near the point without reaching it.
 
 #include "Real.h"
 
-#include <exception>
 #include <functional>
 
 // probabilidade(x) is the tail for 0 < x < maior (maior may be infinite):
@@ -39,22 +39,8 @@ Real InverteCaudaMenor(const std::function<TPontoDaCauda(Real, bool)>& avalia, R
                        bool inferior);
 
 // Whether a tail probability lands on its target to 1e-6 of it. Boost's
-// inverse of the incomplete beta can return a point far off without failing
-// (for d1 = 4.6e-20 on the F page, 3.8e18 where the answer is 1e225), and
-// near enough is not exact (F with d1 = d2 = 2 at P(X > x) = 1.6e-9: 1e-11
-// of x off): its answers are checked with this and serve as starts only.
+// inverses can return a point far off without failing (its incomplete
+// beta's, for d1 = 4.6e-20 on the F page, 3.8e18 where the answer is
+// 1e225), and near enough is not exact (F with d1 = d2 = 2 at
+// P(X > x) = 1.6e-9: 1e-11 of x off): their answers are checked with this.
 bool ProbabilidadeConfere(Real obtida, Real alvo);
-
-// Where InverteCauda starts: Boost's answer to the quantile, where computing
-// it does not fail and its probability lands on the target; else reserva().
-template <typename Quantil, typename Probabilidade, typename Reserva>
-Real InicioConferido(Quantil quantil, Probabilidade probabilidade, Real p, Reserva reserva)
-{
-    try {
-        const Real x = quantil();
-        if (ProbabilidadeConfere(probabilidade(x), p))
-            return x;
-    } catch (const std::exception&) {
-    }
-    return reserva();
-}

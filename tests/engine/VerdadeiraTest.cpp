@@ -279,6 +279,16 @@ TEST(Verdadeira, ShapesUpToTheTopOfTheRangeAreAnswered)
     }
 }
 
+// Boost's inverse of the incomplete beta ran for minutes on these tiny
+// degrees of freedom (the fuzzer's case); the search from the tails' leading
+// terms lands on p.
+TEST(Verdadeira, QuantileOfTinyDegreesOfFreedomEndsAndLandsOnP)
+{
+    const auto f = CriaVerdadeira(*PaginaDoComando("f"), 5.1628810217338337808e-315L, 9.51843994519545829154e-4930L, 0);
+    const Real p = 1.7628800940740566472e-4926L;
+    EXPECT_NEAR(f->Acumulada(f->Quantil(p)) / p, 1, 1e-15L);
+}
+
 // Beta(1.1e17, 0.095) has its median at 1 - 4e-21, which rounds to 1: the
 // search's last step, a unit of the last place long, had passed the top of
 // the support (1 + 1.1e-19).
