@@ -7,6 +7,7 @@
 
 #include <boost/math/distributions/students_t.hpp>
 #include <boost/math/special_functions/beta.hpp>
+#include <boost/math/special_functions/erf.hpp>
 
 #include <cmath>
 #include <limits>
@@ -27,6 +28,11 @@ constexpr Real LimiteAssintotico = 1e-30L;
 // exponent (nu + 1)/2 ln(1 + x^2/nu) reaches thousands in the far tails and
 // is carried to twice the precision (one real of it cost 6e-16 at nu = 1e6).
 constexpr Real NuGrande = 1000;
+
+// From these degrees of freedom on a quantile is the normal law's to within
+// (z^2 + 1)/(4 nu) of itself, some 1e-26 even at z = 150, the deepest tail
+// there is; Boost's inverse answers 0 near the top of the range (5e4930).
+constexpr Real NuNormal = 1e30L;
 
 // There, from x^2 = nu/100 on, the tail comes from its series through the
 // density (CaudaPelaSerie): Boost's rounds the same exponent once (1.1e-15
@@ -165,6 +171,8 @@ struct TLeiStudent {
     Real PontoDaCauda(Real q) const
     {
         const PoliticaVerdadeira politica;
+        if (FNu >= NuNormal)
+            return std::numbers::sqrt2_v<Real> * boost::math::erfc_inv(2 * q, politica);
         const Real r = std::pow(q * FNu * boost::math::beta(FNu / 2, 0.5L, politica), 1 / FNu);
         if (r < LimiteAssintotico)
             return std::sqrt(FNu) / r;

@@ -266,6 +266,9 @@ TEST(Verdadeira, ShapesUpToTheTopOfTheRangeAreAnswered)
         // 3 over the median of chi-squared with 3 degrees of freedom.
         {"f", 1e20L, 3, [](const TVerdadeira& d) { return d.QuantilSuperior(0.5L); }, 1.26797680220044211847158585149L},
         {"f", 2e10L, 2e10L, [](const TVerdadeira& d) { return d.Acumulada(1); }, 0.5L},
+        // The normal law's point of P(X <= x) = 0.653096775228280227235.
+        {"t", 1.61528247346614449786e+4931L, 0,
+         [](const TVerdadeira& d) { return d.Quantil(0.653096775228280227235L); }, 0.39369470712564893735L},
         // And at the bottom: symmetric laws whose tails round to 1/2 over
         // most of the support keep their middle.
         {"beta", 1e-300L, 1e-300L, mediana, 0.5L},
