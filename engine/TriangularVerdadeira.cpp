@@ -1,6 +1,6 @@
 #include "Verdadeiras.h"
 
-#include "Escala.h"
+#include "LimitesEscalados.h"
 #include "RealDuplo.h"
 #include "VerdadeiraDe.h"
 
@@ -17,30 +17,18 @@
 
 namespace {
 
-struct TLeiTriangular {
-    static constexpr bool Discreta = false;
-
-    const Real FMinimo;
-    const Real FMaximo;
+struct TLeiTriangular : TLimitesEscalados {
     const Real FModa;
-    // The parameters times FEscala (see Escala.h) and the three widths:
-    // b - a, c - a and b - c.
-    const Real FEscala;
-    const Real FA;
-    const Real FB;
+    // The mode times FEscala, and the widths on either side of it: c - a and
+    // b - c (b - a is FLargura).
     const Real FC;
-    const Real FLargura;
     const Real FSubida;
     const Real FDescida;
 
     TLeiTriangular(Real a, Real b, Real c)
-        : FMinimo(a), FMaximo(b), FModa(c), FEscala(EscalaDosLimites(a, b)), FA(a * FEscala), FB(b * FEscala),
-          FC(c * FEscala), FLargura(FB - FA), FSubida(FC - FA), FDescida(FB - FC)
+        : TLimitesEscalados(a, b), FModa(c), FC(c * FEscala), FSubida(FC - FA), FDescida(FB - FC)
     {
     }
-
-    Real Minimo() const { return FMinimo; }
-    Real Maximo() const { return FMaximo; }
 
     // 2 (x - a)/((b - a)(c - a)) up to the mode, 2 (b - x)/((b - a)(b - c)) after.
     Real Densidade(Real x) const

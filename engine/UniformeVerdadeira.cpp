@@ -1,6 +1,6 @@
 #include "Verdadeiras.h"
 
-#include "Escala.h"
+#include "LimitesEscalados.h"
 #include "RealDuplo.h"
 #include "VerdadeiraDe.h"
 
@@ -13,24 +13,8 @@
 
 namespace {
 
-struct TLeiUniforme {
-    static constexpr bool Discreta = false;
-
-    const Real FMinimo;
-    const Real FMaximo;
-    // The bounds times FEscala (see Escala.h), and the width between them.
-    const Real FEscala;
-    const Real FA;
-    const Real FB;
-    const Real FLargura;
-
-    TLeiUniforme(Real a, Real b)
-        : FMinimo(a), FMaximo(b), FEscala(EscalaDosLimites(a, b)), FA(a * FEscala), FB(b * FEscala), FLargura(FB - FA)
-    {
-    }
-
-    Real Minimo() const { return FMinimo; }
-    Real Maximo() const { return FMaximo; }
+struct TLeiUniforme : TLimitesEscalados {
+    using TLimitesEscalados::TLimitesEscalados;
 
     Real Densidade(Real) const { return FEscala / FLargura; }
     Real Acumulada(Real x) const { return (x * FEscala - FA) / FLargura; }
